@@ -65,6 +65,18 @@ void GridData::clearRow(int row)
         Row().swap(m_rows[static_cast<std::size_t>(row)]);
 }
 
+void GridData::setRow(int row, std::vector<std::string> cells)
+{
+    if (row < 0 || row >= rowCount())
+        return;
+    if (cells.size() > static_cast<std::size_t>(m_colCount))
+        cells.resize(static_cast<std::size_t>(m_colCount));
+    // Keep the lazy form: a row stores cells only up to its last non-empty one.
+    while (!cells.empty() && cells.back().empty())
+        cells.pop_back();
+    m_rows[static_cast<std::size_t>(row)] = std::move(cells);
+}
+
 void GridData::moveRow(int from, int to)
 {
     const int n = rowCount();

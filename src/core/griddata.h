@@ -30,6 +30,9 @@ public:
     void setCell(int col, int row, std::string text);
     /// Empties every cell of a row.
     void clearRow(int row);
+    /// Replaces every cell of a row by `cells`, column 0 first; cells past the column count are
+    /// dropped, missing ones are empty. A row outside the grid is ignored.
+    void setRow(int row, std::vector<std::string> cells);
 
     /// Moves row `from` to index `to`, shifting the rows between (as a drag of a row does).
     void moveRow(int from, int to);

@@ -1,0 +1,47 @@
+#pragma once
+// Whole-file reading and atomic replacing, with the failure messages every data file reports.
+
+#include <QByteArray>
+#include <QString>
+#include <memory>
+#include <string_view>
+
+class QSaveFile;
+
+namespace zev {
+
+/// Reads the whole file in one go, never more than its size at opening.
+/// Throws zev::Error "Cannot open file %s" (%s: path as passed) when it cannot be opened.
+QByteArray readFileBytes(const QString &path);
+
+/// Writes a new version of a file beside it and puts it in place only when complete, so a failed
+/// save leaves the former file byte for byte.
+class AtomicFileWriter
+{
+public:
+    /// Throws zev::Error "Cannot create file %s" when the file cannot be created or replaced.
+    explicit AtomicFileWriter(const QString &path);
+    /// Discards the new version unless commit() succeeded.
+    ~AtomicFileWriter();
+    AtomicFileWriter(const AtomicFileWriter &) = delete;
+    AtomicFileWriter &operator=(const AtomicFileWriter &) = delete;
+
+    /// Throws zev::Error "Stream write error" when the bytes cannot be written in full.
+    void write(std::string_view bytes);
+    /// Replaces the file with what was written. Throws "Stream write error" when the data cannot
+    /// be flushed, "Cannot create file %s" when the file cannot be replaced.
+    void commit();
+
+private:
+    QString m_path;
+    std::unique_ptr<QSaveFile> m_file;
+};
+
+/// Writes `bytes` as the whole new content of the file, atomically (see AtomicFileWriter).
+void writeFileBytes(const QString &path, std::string_view bytes);
+
+/// Test seam: with n >= 0, every later AtomicFileWriter writes at most n bytes in all and then
+/// fails as a short write would; a negative n (the default) turns the fault off.
+void setWriteFailureAfter(qint64 n);
+
+} // namespace zev
