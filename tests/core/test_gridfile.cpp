@@ -1,0 +1,318 @@
+#include "core/gridfile.h"
+#include "coretestutil.h"
+#include "testsupport.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <random>
+
+using namespace Qt::StringLiterals;
+using namespace std::string_literals;
+using Cells = std::vector<std::string>;
+
+namespace {
+
+Cells rowCells(const zev::GridData &grid, int row)
+{
+    Cells cells;
+    for (int c = 0; c < grid.colCount(); ++c)
+        cells.push_back(grid.cell(c, row));
+    return cells;
+}
+
+// A grid whose every cell says where it is, so a test sees which rows a load replaced.
+zev::GridData oldGrid(int cols, int rows)
+{
+    zev::GridData grid(cols, rows, 1);
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < cols; ++c)
+            grid.setCell(c, r, "old" + std::to_string(c) + "." + std::to_string(r));
+    return grid;
+}
+
+class GridFile : public testing::Test
+{
+protected:
+    QString path() const { return m_dir.filePath(u"progrid.txt"_s); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(GridFile, WritesTheThirdWorkedExampleExactly)
+{
+    zev::GridData grid(3, 3, 1);
+    const Cells titles = {"Computer", "Software", "Version"};
+    const Cells data = {"PC1", "Word 97", "8.0"};
+    for (int c = 0; c < 3; ++c) {
+        grid.setCell(c, 0, titles[static_cast<std::size_t>(c)]);
+        grid.setCell(c, 1, data[static_cast<std::size_t>(c)]);
+    }
+    const QByteArray expected("3\r\n3\r\nComputer,Software,Version\r\nPC1,\"Word 97\",8.0\r\n,,\r\n");
+    EXPECT_EQ(zev::gridFileBytes(grid), expected);
+    zev::saveGridFile(grid, path());
+    EXPECT_EQ(zevtest::readFile(path()), expected);
+
+    zev::GridData back;
+    zev::loadGridFile(back, path());
+    EXPECT_EQ(back.rowCount(), 3);
+    EXPECT_EQ(back.colCount(), 3);
+    EXPECT_EQ(back.fixedRows(), 1);
+    EXPECT_EQ(rowCells(back, 0), titles);
+    EXPECT_EQ(rowCells(back, 1), data);
+    EXPECT_EQ(rowCells(back, 2), (Cells{" ", " ", ""}));
+}
+
+TEST_F(GridFile, InitialWindowGridWritesItsCountsAndEmptyRows)
+{
+    const QByteArray bytes = zev::gridFileBytes(zev::GridData(8, 50, 1));
+    EXPECT_TRUE(bytes.startsWith("50\r\n8\r\n,,,,,,,\r\n"));
+    EXPECT_EQ(bytes.count("\r\n"), 52);
+    EXPECT_EQ(bytes.size(), 7 + 50 * 9);
+}
+
+struct CountCase
+{
+    const char *name;
+    std::string file;
+    int rows, cols, fixedRows;
+    std::vector<Cells> content; // the first rows' cells after loading
+};
+
+const CountCase kCountCases[] = {
+    {"row count 0", "0\r\n2\r\na,b\r\nignored\r\n", 1, 2, 0, {{"a", "b"}}},
+    {"negative row count", "-5\r\n2\r\na,b\r\n", 1, 2, 0, {{"a", "b"}}},
+    {"row count 1", "1\r\n2\r\na,b\r\nc,d\r\n", 1, 2, 0, {{"a", "b"}}},
+    {"row count 2 keeps the title row", "2\r\n1\r\nT\r\nd\r\n", 2, 1, 1, {{"T"}, {"d"}}},
+    {"leading blanks", "   2\r\n  1\r\nT\r\nd\r\n", 2, 1, 1, {{"T"}, {"d"}}},
+    {"hex and signs", "$2\r\n+0x2\r\na,b\r\nc,d\r\n", 2, 2, 1, {{"a", "b"}, {"c", "d"}}},
+    {"x forms", "x2\r\nX1\r\na\r\nb\r\n", 2, 1, 1, {{"a"}, {"b"}}},
+    {"column count 0 counts as 1", "1\r\n0\r\na,b\r\n", 1, 1, 0, {{"a"}}},
+    {"column count 5 drops later items", "2\r\n5\r\n1,2,3,4,5,6,7,8\r\na,b,c,d,e,f\r\n", 2, 5, 1,
+     {{"1", "2", "3", "4", "5"}, {"a", "b", "c", "d", "e"}}},
+    {"column count 10 leaves columns 8 and 9 empty", "1\r\n10\r\n1,2,3,4,5,6,7,8\r\n", 1, 10, 0,
+     {{"1", "2", "3", "4", "5", "6", "7", "8", "", ""}}},
+    {"extra lines ignored", "1\r\n1\r\nonly\r\nextra\r\nmore", 1, 1, 0, {{"only"}}},
+    {"LF line ends, no last line end", "2\n2\na,b\nc,d", 2, 2, 1, {{"a", "b"}, {"c", "d"}}},
+    {"CR line ends", "2\r2\ra,b\rc,d\r", 2, 2, 1, {{"a", "b"}, {"c", "d"}}},
+    {"NUL ends the text after the last row", "1\r\n1\r\nx\r\n\0garbage"s, 1, 1, 0, {{"x"}}},
+};
+
+TEST_F(GridFile, CountLinesFollowTheCountRules)
+{
+    for (const CountCase &c : kCountCases) {
+        zev::GridData grid = oldGrid(8, 50);
+        zev::loadGridFromBytes(grid, QByteArrayView(c.file.data(), static_cast<qsizetype>(c.file.size())));
+        EXPECT_EQ(grid.rowCount(), c.rows) << c.name;
+        EXPECT_EQ(grid.colCount(), c.cols) << c.name;
+        EXPECT_EQ(grid.fixedRows(), c.fixedRows) << c.name;
+        for (std::size_t r = 0; r < c.content.size(); ++r)
+            EXPECT_EQ(rowCells(grid, static_cast<int>(r)), c.content[r]) << c.name << ", row " << r;
+    }
+}
+
+TEST_F(GridFile, LoadingNeverRaisesTheFixedRowsAgain)
+{
+    zev::GridData grid(2, 5, 0);
+    zev::loadGridFromBytes(grid, "3\r\n2\r\na,b\r\nc,d\r\ne,f\r\n");
+    EXPECT_EQ(grid.fixedRows(), 0);
+    EXPECT_EQ(grid.rowCount(), 3);
+}
+
+struct FailureCase
+{
+    const char *name;
+    std::string file;
+    QString message;
+    int rows, cols;           // the grid's counts afterwards (it starts as oldGrid(3, 4))
+    std::vector<Cells> rowsAfter; // every row afterwards
+};
+
+const Cells kOld0 = {"old0.0", "old1.0", "old2.0"};
+const Cells kOld1 = {"old0.1", "old1.1", "old2.1"};
+const Cells kOld2 = {"old0.2", "old1.2", "old2.2"};
+const Cells kOld3 = {"old0.3", "old1.3", "old2.3"};
+const Cells kEmpty3 = {"", "", ""};
+
+const std::vector<FailureCase> kFailureCases = {
+    {"empty file", "", u"List index out of bounds (0)"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
+    {"only a NUL", std::string(1, '\0'), u"List index out of bounds (0)"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
+    {"line 1 not an integer", "abc\r\n3\r\n", u"'abc' is not a valid integer value"_s, 4, 3,
+     {kOld0, kOld1, kOld2, kOld3}},
+    {"line 1 with a trailing blank", "5 \r\n3\r\n", u"'5 ' is not a valid integer value"_s, 4, 3,
+     {kOld0, kOld1, kOld2, kOld3}},
+    {"line 1 empty", "\r\n3\r\n", u"'' is not a valid integer value"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
+    {"line 2 missing", "6", u"List index out of bounds (1)"_s, 6, 3,
+     {kOld0, kOld1, kOld2, kOld3, kEmpty3, kEmpty3}},
+    {"line 2 not an integer", "2\r\nthree\r\na,b,c\r\n", u"'three' is not a valid integer value"_s, 2, 3,
+     {kOld0, kOld1}},
+    {"line 2 empty", "5\r\n\r\n", u"'' is not a valid integer value"_s, 5, 3,
+     {kOld0, kOld1, kOld2, kOld3, kEmpty3}},
+    {"row lines missing", "4\r\n2\r\nA,B\r\nc,d\r\n", u"List index out of bounds (4)"_s, 4, 2,
+     {{"A", "B"}, {"c", "d"}, {"old0.2", "old1.2"}, {"old0.3", "old1.3"}}},
+    {"no row line at all", "5\r\n4\r\n", u"List index out of bounds (2)"_s, 5, 4,
+     {{"old0.0", "old1.0", "old2.0", ""}, {"old0.1", "old1.1", "old2.1", ""}, {"old0.2", "old1.2", "old2.2", ""},
+      {"old0.3", "old1.3", "old2.3", ""}, {"", "", "", ""}}},
+    {"a NUL cuts the rows short", "2\r\n3\r\nx\r\n\0y\r\n"s, u"List index out of bounds (3)"_s, 2, 3,
+     {{"x", "", ""}, kOld1}},
+    // The bound: over it, nothing changes.
+    {"too many cells", "5000000\r\n3\r\n", u"Grid too large: 5000000 rows x 3 columns (limit 10000000 cells)"_s, 4, 3,
+     {kOld0, kOld1, kOld2, kOld3}},
+    {"too many columns", "1\r\n$7FFFFFFF\r\n",
+     u"Grid too large: 1 rows x 2147483647 columns (limit 10000000 cells)"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
+    {"too many rows and a bad column line", "4000000\r\nzz\r\n",
+     u"Grid too large: 4000000 rows x 3 columns (limit 10000000 cells)"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
+    {"too many rows and no column line", "2147483647",
+     u"Grid too large: 2147483647 rows x 3 columns (limit 10000000 cells)"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
+};
+
+TEST_F(GridFile, EachFailureHasItsMessageAndLeavesItsState)
+{
+    for (const FailureCase &c : kFailureCases) {
+        zev::GridData grid = oldGrid(3, 4);
+        EXPECT_EQ(zevtest::errorOf([&] {
+                      zev::loadGridFromBytes(grid, QByteArrayView(c.file.data(), static_cast<qsizetype>(c.file.size())));
+                  }),
+                  c.message)
+            << c.name;
+        EXPECT_EQ(grid.rowCount(), c.rows) << c.name;
+        EXPECT_EQ(grid.colCount(), c.cols) << c.name;
+        for (std::size_t r = 0; r < c.rowsAfter.size(); ++r)
+            EXPECT_EQ(rowCells(grid, static_cast<int>(r)), c.rowsAfter[r]) << c.name << ", row " << r;
+    }
+}
+
+TEST_F(GridFile, MissingFileLeavesTheGridUnchanged)
+{
+    zev::GridData grid = oldGrid(3, 4);
+    EXPECT_EQ(zevtest::errorOf([&] { zev::loadGridFile(grid, path()); }), u"Cannot open file "_s + path());
+    EXPECT_EQ(grid.rowCount(), 4);
+    EXPECT_EQ(rowCells(grid, 3), kOld3);
+}
+
+TEST_F(GridFile, GridExactlyAtTheBoundIsTaken)
+{
+    zev::GridData grid = oldGrid(3, 4);
+    EXPECT_EQ(zevtest::errorOf([&] { zev::loadGridFromBytes(grid, "2500000\r\n4\r\n"); }),
+              u"List index out of bounds (2)"_s);
+    EXPECT_EQ(static_cast<qint64>(grid.rowCount()) * grid.colCount(), zev::kMaxGridCells);
+}
+
+TEST_F(GridFile, SaveThatCannotCreateOrWriteKeepsTheFormerFile)
+{
+    const zev::GridData grid = oldGrid(3, 4);
+    const QString folderInTheWay = m_dir.filePath(u"dir.txt"_s);
+    ASSERT_TRUE(QDir().mkdir(folderInTheWay));
+    EXPECT_EQ(zevtest::errorOf([&] { zev::saveGridFile(grid, folderInTheWay); }),
+              u"Cannot create file "_s + folderInTheWay);
+
+    const QByteArray former = "1\r\n1\r\nformer\r\n";
+    ASSERT_TRUE(zevtest::writeFile(path(), former));
+    {
+        zevtest::WriteFailure failure(10);
+        EXPECT_EQ(zevtest::errorOf([&] { zev::saveGridFile(grid, path()); }), u"Stream write error"_s);
+    }
+    EXPECT_EQ(zevtest::readFile(path()), former);
+}
+
+TEST_F(GridFile, CellWithLineBreaksMovesNoOtherRow)
+{
+    zev::GridData grid(2, 3, 1);
+    grid.setCell(0, 1, "two\r\nlines");
+    grid.setCell(1, 1, "lf\nonly");
+    grid.setCell(0, 2, "next");
+    grid.setCell(1, 2, "row");
+    zev::GridData back;
+    zev::loadGridFromBytes(back, zev::gridFileBytes(grid));
+    EXPECT_EQ(back.rowCount(), 3);
+    EXPECT_EQ(rowCells(back, 1), (Cells{"two  lines", "lf only"}));
+    EXPECT_EQ(rowCells(back, 2), (Cells{"next", "row"}));
+}
+
+// What a saved cell reads back as: its text, except that an empty cell becomes the placeholder
+// blank unless it is the last cell of a row of two or more columns.
+std::string readBackAs(const std::string &text, int col, int cols)
+{
+    if (!text.empty())
+        return text;
+    return cols >= 2 && col == cols - 1 ? std::string() : std::string(1, ' ');
+}
+
+std::string randomCell(std::mt19937 &rng)
+{
+    static const std::string pieces[] = {"", " ", ",", "\"", "\"\"", "  lead", "trail  ", "a b", "x,y", "Word",
+                                         "8.0", "\t", "\xC3\xA9", "\x7f", "\xff"};
+    std::string text;
+    const int n = std::uniform_int_distribution<int>(0, 4)(rng);
+    for (int i = 0; i < n; ++i) {
+        if (std::uniform_int_distribution<int>(0, 2)(rng) == 0) {
+            char c;
+            do
+                c = static_cast<char>(std::uniform_int_distribution<int>(1, 255)(rng));
+            while (c == '\r' || c == '\n');
+            text += c;
+        } else {
+            text += pieces[std::uniform_int_distribution<std::size_t>(0, std::size(pieces) - 1)(rng)];
+        }
+    }
+    return text;
+}
+
+TEST_F(GridFile, SaveAndLoadGiveBackEveryCellByThePlaceholderRule)
+{
+    struct Shape
+    {
+        int cols, rows;
+    };
+    const Shape shapes[] = {{1, 1}, {1, 7}, {6, 1}, {2, 3}, {8, 50}, {10, 12}, {3, 200}};
+    std::mt19937 rng(20240515);
+    for (const Shape &s : shapes) {
+        zev::GridData grid(s.cols, s.rows, s.rows > 1 ? 1 : 0);
+        for (int r = 0; r < s.rows; ++r)
+            for (int c = 0; c < s.cols; ++c)
+                grid.setCell(c, r, randomCell(rng));
+        zev::saveGridFile(grid, path());
+        zev::GridData back(8, 50, 1);
+        zev::loadGridFile(back, path());
+        ASSERT_EQ(back.rowCount(), s.rows);
+        ASSERT_EQ(back.colCount(), s.cols);
+        EXPECT_EQ(back.fixedRows(), s.rows > 1 ? 1 : 0);
+        for (int r = 0; r < s.rows; ++r)
+            for (int c = 0; c < s.cols; ++c)
+                ASSERT_EQ(back.cell(c, r), readBackAs(grid.cell(c, r), c, s.cols))
+                    << s.cols << "x" << s.rows << " cell " << c << "," << r;
+    }
+}
+
+TEST_F(GridFile, EveryByteValueSurvivesAlone)
+{
+    // One cell per byte value 1..255 (CR and LF aside), each alone, then all of them together.
+    zev::GridData grid(3, 256, 1);
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            grid.setCell(1, b, std::string(1, static_cast<char>(b)));
+    std::string all;
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            all += static_cast<char>(b);
+    grid.setCell(0, 0, all);
+    zev::GridData back;
+    zev::loadGridFromBytes(back, zev::gridFileBytes(grid));
+    ASSERT_EQ(back.rowCount(), 256);
+    EXPECT_EQ(back.cell(0, 0), all);
+    for (int b = 1; b < 256; ++b)
+        if (b != '\r' && b != '\n')
+            EXPECT_EQ(back.cell(1, b), std::string(1, static_cast<char>(b))) << "byte " << b;
+}
+
+TEST_F(GridFile, GridWithoutRowsWritesItsCountsOnly)
+{
+    // The grid never has fewer than one row; an empty model writes the counts and nothing else,
+    // which reads back as one row with its line missing.
+    const QByteArray bytes = zev::gridFileBytes(zev::GridData(4, 0, 0));
+    EXPECT_EQ(bytes, QByteArray("0\r\n4\r\n"));
+    zev::GridData back;
+    EXPECT_EQ(zevtest::errorOf([&] { zev::loadGridFromBytes(back, bytes); }), u"List index out of bounds (2)"_s);
+    EXPECT_EQ(back.rowCount(), 1);
+    EXPECT_EQ(back.fixedRows(), 0);
+}
+
+} // namespace
