@@ -2,6 +2,9 @@
 
 #include "widgets/dialogs.h"
 #include "widgets/eventguard.h"
+#include "widgets/hintmanager.h"
+
+#include <QApplication>
 
 #include <QFileInfo>
 
@@ -10,6 +13,12 @@ QString &title()
 {
     static QString t;
     return t;
+}
+
+zev::HintManager *&hints()
+{
+    static zev::HintManager *h = nullptr;
+    return h;
 }
 } // namespace
 
@@ -40,4 +49,17 @@ void TApplication::ShowException(const zev::Error &error)
 void TApplication::InstallExceptionReporter()
 {
     zev::setExceptionReporter(&TApplication::ShowException);
+}
+
+zev::HintManager &TApplication::Hints()
+{
+    if (!hints())
+        hints() = new zev::HintManager(qApp);
+    return *hints();
+}
+
+void TApplication::RemoveHints()
+{
+    delete hints();
+    hints() = nullptr;
 }

@@ -6,6 +6,10 @@
 
 #include <QString>
 
+namespace zev {
+class HintManager;
+}
+
 class TApplication
 {
 public:
@@ -21,4 +25,9 @@ public:
     static void ShowException(const zev::Error &error);
     /// Makes the error box the reporter of failures that end event handlers.
     static void InstallExceptionReporter();
+
+    /// The application's hints: its hint window class, colour and pause. Created on first use.
+    static zev::HintManager &Hints();
+    /// Removes the hint window and its manager, as the program does before its window goes.
+    static void RemoveHints();
 };

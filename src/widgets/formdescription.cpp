@@ -1,0 +1,290 @@
+#include "widgets/formdescription.h"
+
+#include "widgets/jpegimage.h"
+#include "widgets/talstatusbar.h"
+#include "widgets/tcolorbutton.h"
+#include "widgets/tgradlabel.h"
+#include "widgets/timage.h"
+#include "widgets/tlabel.h"
+#include "widgets/tnewpanel.h"
+#include "widgets/tscrollingcredits.h"
+#include "widgets/tshape.h"
+#include "widgets/tspeedbutton.h"
+#include "widgets/tveskhotlabel.h"
+#include "widgets/widgetcolour.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QHash>
+#include <QLineEdit>
+#include <QPalette>
+#include <QVariant>
+
+namespace zev {
+
+namespace {
+
+QVariant prop(const QWidget *w, const char *name)
+{
+    return w->property(name);
+}
+
+bool has(const QWidget *w, const char *name)
+{
+    return prop(w, name).isValid();
+}
+
+QString str(const QWidget *w, const char *name)
+{
+    return prop(w, name).toString();
+}
+
+int colour(const QWidget *w, const char *name)
+{
+    return colourFromSpec(str(w, name));
+}
+
+QByteArray resourceBytes(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+/// The picture is decoded once, however many images show it.
+QImage picture(const QString &path)
+{
+    static QHash<QString, QImage> cache;
+    auto it = cache.find(path);
+    if (it == cache.end())
+        it = cache.insert(path, decodeJpeg(resourceBytes(path)));
+    return *it;
+}
+
+void setPaletteColour(QWidget *w, QPalette::ColorRole role, int c)
+{
+    QPalette pal = w->palette();
+    pal.setColor(role, qColorOf(c));
+    w->setPalette(pal);
+}
+
+// Settings that any control may carry.
+void applyCommon(QWidget *w)
+{
+    if (has(w, "Font"))
+        w->setFont(fontFromSpec(str(w, "Font")));
+}
+
+void applyColorButton(TColorButton *b)
+{
+    if (has(b, "Caption"))
+        b->SetCaption(str(b, "Caption"));
+    if (has(b, "BevelSize"))
+        b->SetBevelSize(prop(b, "BevelSize").toInt());
+    if (has(b, "Color"))
+        b->SetColor(colour(b, "Color"));
+    if (has(b, "FontColor"))
+        b->SetFontColor(colour(b, "FontColor"));
+}
+
+void applyPanel(TNewPanel *p)
+{
+    if (has(p, "BevelInner"))
+        p->SetBevelInner(str(p, "BevelInner") == QLatin1String("lowered") ? TNewPanel::Bevel::Lowered
+                                                                          : TNewPanel::Bevel::Raised);
+    if (has(p, "BevelWidth"))
+        p->SetBevelWidth(prop(p, "BevelWidth").toInt());
+    if (has(p, "BorderWidth"))
+        p->SetBorderWidth(prop(p, "BorderWidth").toInt());
+    if (has(p, "BevelShadowColor"))
+        p->SetBevelShadowColor(colour(p, "BevelShadowColor"));
+    if (has(p, "BevelHighlightColor"))
+        p->SetBevelHighlightColor(colour(p, "BevelHighlightColor"));
+    if (has(p, "Color"))
+        p->SetColor(colour(p, "Color"));
+}
+
+void applyGradLabel(TGradLabel *l)
+{
+    if (has(l, "Caption"))
+        l->SetCaption(str(l, "Caption"));
+    if (has(l, "FontColor"))
+        l->SetFontColor(colour(l, "FontColor"));
+    if (has(l, "OutlineColor"))
+        l->SetOutlineColor(colour(l, "OutlineColor"));
+}
+
+void applyImage(TImage *i)
+{
+    if (has(i, "Stretch"))
+        i->SetStretch(prop(i, "Stretch").toBool());
+    if (has(i, "Picture"))
+        i->SetPicture(picture(str(i, "Picture")));
+}
+
+void applyHotLabel(TVeskHotLabel *l)
+{
+    if (has(l, "Caption"))
+        l->SetCaption(str(l, "Caption"));
+    if (has(l, "URL"))
+        l->SetURL(str(l, "URL"));
+    if (has(l, "FontColor"))
+        l->SetFontColor(colour(l, "FontColor"));
+    if (has(l, "HighlightFont"))
+        l->SetHighlightFont(fontFromSpec(str(l, "HighlightFont")));
+    if (has(l, "HighlightFontColor"))
+        l->SetHighlightFontColor(colour(l, "HighlightFontColor"));
+}
+
+void applyCredits(TScrollingCredits *c)
+{
+    if (has(c, "CreditsFont"))
+        c->SetCreditsFont(fontFromSpec(str(c, "CreditsFont")));
+    if (has(c, "CreditsFontColor"))
+        c->SetCreditsFontColor(colour(c, "CreditsFontColor"));
+    if (has(c, "BackgroundColor"))
+        c->SetBackgroundColor(colour(c, "BackgroundColor"));
+    if (has(c, "BorderColor"))
+        c->SetBorderColor(colour(c, "BorderColor"));
+    if (has(c, "ShowBorder"))
+        c->SetShowBorder(prop(c, "ShowBorder").toBool());
+    if (has(c, "Credits"))
+        c->SetCreditsText(QString::fromUtf8(resourceBytes(str(c, "Credits"))));
+    if (has(c, "Interval"))
+        c->SetInterval(prop(c, "Interval").toInt());
+    if (has(c, "Animate"))
+        c->SetAnimate(prop(c, "Animate").toBool());
+}
+
+void applyStatusBar(TALStatusBar *s)
+{
+    if (has(s, "BorderWidth"))
+        s->SetBorderWidth(prop(s, "BorderWidth").toInt());
+    if (has(s, "SizeGrip"))
+        s->SetSizeGrip(prop(s, "SizeGrip").toBool());
+    if (has(s, "Color"))
+        s->SetColor(colour(s, "Color"));
+    if (has(s, "FontColor"))
+        s->SetFontColor(colour(s, "FontColor"));
+    if (has(s, "PanelWidths")) {
+        const QStringList widths = str(s, "PanelWidths").split(QLatin1Char(','));
+        s->SetPanels(int(widths.size()));
+        for (int i = 0; i < widths.size(); ++i)
+            s->SetPanelWidth(i, widths[i].toInt());
+    }
+}
+
+void applyLabel(TLabel *l)
+{
+    if (has(l, "Color"))
+        l->SetColor(qColorOf(colour(l, "Color")));
+    if (has(l, "FontColor"))
+        setPaletteColour(l, QPalette::WindowText, colour(l, "FontColor"));
+    if (has(l, "AutoSize"))
+        l->SetAutoSize(prop(l, "AutoSize").toBool());
+}
+
+void applyStandard(QWidget *w)
+{
+    if (auto *s = qobject_cast<TShape *>(w)) {
+        if (has(s, "Color"))
+            s->SetColor(qColorOf(colour(s, "Color")));
+        return;
+    }
+    if (auto *b = qobject_cast<TSpeedButton *>(w)) {
+        if (has(b, "Caption"))
+            b->SetCaption(str(b, "Caption"));
+        if (has(b, "FontColor"))
+            setPaletteColour(b, QPalette::ButtonText, colour(b, "FontColor"));
+        return;
+    }
+    if (auto *c = qobject_cast<QCheckBox *>(w)) {
+        if (has(c, "Caption"))
+            c->setText(str(c, "Caption"));
+        if (has(c, "Checked"))
+            c->setChecked(prop(c, "Checked").toBool());
+        if (has(c, "Color")) {
+            c->setAutoFillBackground(true);
+            setPaletteColour(c, QPalette::Window, colour(c, "Color"));
+        }
+        if (has(c, "FontColor"))
+            setPaletteColour(c, QPalette::WindowText, colour(c, "FontColor"));
+        return;
+    }
+    if (auto *e = qobject_cast<QLineEdit *>(w)) {
+        if (has(e, "ReadOnly"))
+            e->setReadOnly(prop(e, "ReadOnly").toBool());
+        if (has(e, "Color"))
+            setPaletteColour(e, QPalette::Base, colour(e, "Color"));
+        if (has(e, "FontColor"))
+            setPaletteColour(e, QPalette::Text, colour(e, "FontColor"));
+        return;
+    }
+}
+
+void applyOne(QWidget *w)
+{
+    applyCommon(w);
+    if (auto *b = qobject_cast<TColorButton *>(w))
+        applyColorButton(b);
+    else if (auto *p = qobject_cast<TNewPanel *>(w))
+        applyPanel(p);
+    else if (auto *g = qobject_cast<TGradLabel *>(w))
+        applyGradLabel(g);
+    else if (auto *i = qobject_cast<TImage *>(w))
+        applyImage(i);
+    else if (auto *h = qobject_cast<TVeskHotLabel *>(w))
+        applyHotLabel(h);
+    else if (auto *c = qobject_cast<TScrollingCredits *>(w))
+        applyCredits(c);
+    else if (auto *s = qobject_cast<TALStatusBar *>(w))
+        applyStatusBar(s);
+    else if (auto *l = qobject_cast<TLabel *>(w))
+        applyLabel(l);
+    else
+        applyStandard(w);
+}
+
+} // namespace
+
+QFont fontFromSpec(const QString &spec)
+{
+    const QStringList parts = spec.split(QLatin1Char('|'));
+    QFont f(parts.value(0));
+    const int px = parts.value(1).toInt();
+    if (px > 0)
+        f.setPixelSize(px);
+    const QString styles = parts.value(2);
+    f.setBold(styles.contains(QLatin1Char('b')));
+    f.setItalic(styles.contains(QLatin1Char('i')));
+    f.setUnderline(styles.contains(QLatin1Char('u')));
+    return f;
+}
+
+int colourFromSpec(const QString &spec)
+{
+    if (spec.startsWith(QLatin1Char('#')))
+        return colourOf(QColor::fromString(spec));
+    const QPalette pal = QApplication::palette();
+    if (spec == QLatin1String("clInfoBk"))
+        return colourOf(pal.color(QPalette::ToolTipBase));
+    if (spec == QLatin1String("clWindowText"))
+        return colourOf(pal.color(QPalette::WindowText));
+    if (spec == QLatin1String("clBtnFace"))
+        return colourOf(pal.color(QPalette::Button));
+    if (spec == QLatin1String("clWindow"))
+        return colourOf(pal.color(QPalette::Base));
+    return spec.toInt();
+}
+
+void applyDescription(QWidget *root)
+{
+    applyOne(root);
+    const QList<QWidget *> children = root->findChildren<QWidget *>();
+    for (QWidget *w : children)
+        applyOne(w);
+}
+
+} // namespace zev
