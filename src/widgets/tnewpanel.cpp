@@ -130,10 +130,21 @@ void TNewPanel::endDrag()
     releaseMouse();
 }
 
+bool TNewPanel::overChild(QMouseEvent *e) const
+{
+    // Children that ignore the mouse (pictures, labels) let Qt pass their events on to the
+    // panel; the panel's own events are those over its frame or an uncovered part.
+    return childAt(e->position().toPoint()) != nullptr;
+}
+
 void TNewPanel::mousePressEvent(QMouseEvent *e)
 {
     if (m_dragging)
         return;
+    if (overChild(e)) {
+        e->ignore();
+        return;
+    }
     noteEvent(e);
     m_inMouseEvent = true;
     const QPoint at = e->position().toPoint();
@@ -153,6 +164,10 @@ void TNewPanel::mouseMoveEvent(QMouseEvent *e)
         move(target);
         return;
     }
+    if (overChild(e)) {
+        e->ignore();
+        return;
+    }
     noteEvent(e);
     m_inMouseEvent = true;
     const QPoint at = e->position().toPoint();
@@ -167,6 +182,10 @@ void TNewPanel::mouseReleaseEvent(QMouseEvent *e)
         // The move ends with the release of the button; the release is the move's own.
         if (e->buttons() == Qt::NoButton)
             endDrag();
+        return;
+    }
+    if (overChild(e)) {
+        e->ignore();
         return;
     }
     const QPoint at = e->position().toPoint();

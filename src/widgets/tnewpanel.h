@@ -56,6 +56,7 @@ protected:
 private:
     void updateMargins();
     void noteEvent(QMouseEvent *e);
+    bool overChild(QMouseEvent *e) const;
     void endDrag();
 
     int m_color = 0xf0f0f0;
