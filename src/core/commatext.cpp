@@ -1,6 +1,7 @@
 #include "core/commatext.h"
 
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 namespace zev {
@@ -24,15 +25,36 @@ constexpr std::array<unsigned char, 256> makeClasses()
 }
 constexpr std::array<unsigned char, 256> kClasses = makeClasses();
 
+// True when the text holds a byte 0..32, a '"' or a ','; eight bytes at a time, since most
+// cells need no quotes and this scan runs over every byte the writer writes.
+bool needsQuotes(const char *p, std::size_t n)
+{
+    constexpr std::uint64_t ones = 0x0101010101010101u;
+    constexpr std::uint64_t highs = 0x8080808080808080u;
+    for (; n >= 8; p += 8, n -= 8) {
+        std::uint64_t x;
+        std::memcpy(&x, p, 8);
+        const std::uint64_t below33 = (x - ones * 33) & ~x & highs;
+        const std::uint64_t q = x ^ (ones * '"');
+        const std::uint64_t c = x ^ (ones * ',');
+        if (below33 | ((q - ones) & ~q & highs) | ((c - ones) & ~c & highs))
+            return true;
+    }
+    for (; n > 0; ++p, --n)
+        if (kClasses[static_cast<unsigned char>(*p)])
+            return true;
+    return false;
+}
+
 void appendField(std::string &out, const std::string &text)
 {
-    unsigned char found = 0;
-    for (const char c : text)
-        found |= kClasses[static_cast<unsigned char>(c)];
-    if (!found) {
+    if (!needsQuotes(text.data(), text.size())) {
         out += text;
         return;
     }
+    unsigned char found = 0;
+    for (const char c : text)
+        found |= kClasses[static_cast<unsigned char>(c)];
     out += '"';
     if (!(found & (IsQuote | NotCarried))) {
         out += text;
@@ -49,6 +71,17 @@ void appendField(std::string &out, const std::string &text)
     }
     out += '"';
 }
+
+// Bytes that end an unquoted item: codes 1..32 and the comma (a NUL has been cut off already).
+constexpr std::array<bool, 256> makeEndsUnquoted()
+{
+    std::array<bool, 256> t{};
+    for (int c = 1; c <= 32; ++c)
+        t[c] = true;
+    t[','] = true;
+    return t;
+}
+constexpr std::array<bool, 256> kEndsUnquoted = makeEndsUnquoted();
 
 inline bool isSeparatorBlank(char c)
 {
@@ -113,9 +146,20 @@ void setRowCommaText(GridData &grid, int row, std::string_view line)
         line = line.substr(0, static_cast<std::size_t>(static_cast<const char *>(nul) - line.data()));
 
     // Items are found first as views into the line, so that the row's cells are allocated once
-    // at their exact count and each cell string once at its exact size.
-    thread_local std::vector<Item> items;
-    items.clear();
+    // at their exact count and each cell string once at its exact size. The first items live on
+    // the stack; only a very wide row needs more.
+    constexpr std::size_t kLocalItems = 64;
+    Item local[kLocalItems];
+    std::vector<Item> more;
+    std::size_t count = 0;
+    auto add = [&](const Item &item) {
+        if (count < kLocalItems)
+            local[count] = item;
+        else
+            more.push_back(item);
+        ++count;
+    };
+
     const auto cols = static_cast<std::size_t>(grid.colCount());
     const char *p = line.data();
     const char *const end = p + line.size();
@@ -126,14 +170,14 @@ void setRowCommaText(GridData &grid, int row, std::string_view line)
 
     skipBlanks();
     // Items past the column count would be dropped, so reading stops when the row is full.
-    while (p != end && items.size() < cols) {
+    while (p != end && count < cols) {
         if (*p == '"') {
             const char *begin = ++p;
             bool doubled = false;
             for (;;) {
                 const void *hit = std::memchr(p, '"', static_cast<std::size_t>(end - p));
                 if (!hit) { // no closing quote: the rest of the line is the item
-                    items.push_back({begin, static_cast<std::size_t>(end - begin), doubled});
+                    add({begin, static_cast<std::size_t>(end - begin), doubled});
                     p = end;
                     break;
                 }
@@ -143,15 +187,15 @@ void setRowCommaText(GridData &grid, int row, std::string_view line)
                     p = q + 2;
                     continue;
                 }
-                items.push_back({begin, static_cast<std::size_t>(q - begin), doubled});
+                add({begin, static_cast<std::size_t>(q - begin), doubled});
                 p = q + 1;
                 break;
             }
         } else {
             const char *begin = p;
-            while (p != end && *p != ',' && !isSeparatorBlank(*p))
+            while (p != end && !kEndsUnquoted[static_cast<unsigned char>(*p)])
                 ++p;
-            items.push_back({begin, static_cast<std::size_t>(p - begin), false});
+            add({begin, static_cast<std::size_t>(p - begin), false});
         }
         skipBlanks();
         if (p != end && *p == ',') {
@@ -161,13 +205,15 @@ void setRowCommaText(GridData &grid, int row, std::string_view line)
     }
 
     std::vector<std::string> cells;
-    cells.reserve(items.size());
-    for (const Item &item : items)
-        cells.push_back(itemText(item));
+    cells.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        const Item &item = i < kLocalItems ? local[i] : more[i - kLocalItems];
+        if (item.size != 0 && !item.hasDoubledQuotes)
+            cells.emplace_back(item.begin, item.size);
+        else
+            cells.push_back(itemText(item));
+    }
     grid.setRow(row, std::move(cells));
-
-    if (items.capacity() > 4096) // a very wide row once must not keep its buffer for good
-        std::vector<Item>().swap(items);
 }
 
 } // namespace zev
