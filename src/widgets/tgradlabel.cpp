@@ -66,6 +66,12 @@ void TGradLabel::paintEvent(QPaintEvent *)
     p.drawText(r.translated(1, 1), flags, m_caption);
 }
 
+void TGradLabel::mousePressEvent(QMouseEvent *e)
+{
+    // The label's presses are its own (they start the double-click), not its parent's.
+    e->setAccepted(e->button() == Qt::LeftButton);
+}
+
 void TGradLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && OnClick)

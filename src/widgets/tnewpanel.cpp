@@ -192,3 +192,11 @@ void TNewPanel::mouseReleaseEvent(QMouseEvent *e)
     if (OnMouseUp)
         zev::runGuarded([&] { OnMouseUp(this, e->button(), e->modifiers(), at.x(), at.y()); });
 }
+
+void TNewPanel::hideEvent(QHideEvent *e)
+{
+    // A panel hidden in mid-drag stays where it got to and lets go of the mouse.
+    if (m_dragging)
+        endDrag();
+    QWidget::hideEvent(e);
+}

@@ -56,12 +56,18 @@ TEST_F(GradLabelFixture, OutlineAtFourOffsetsThenFontColourAtOneOne)
     EXPECT_EQ(img.pixelColor(midX, midY), QColor(Qt::white));
 }
 
-TEST_F(GradLabelFixture, DoubleClickRaisesOnDblClickWithTheLabel)
+TEST_F(GradLabelFixture, DoubleClickThroughTheWindowRaisesOnDblClickWithTheLabel)
 {
     QObject *seen = nullptr;
-    label->OnDblClick = [&](QObject *sender) { seen = sender; };
-    QTest::mouseDClick(label, Qt::LeftButton);
+    int count = 0;
+    label->OnDblClick = [&](QObject *sender) {
+        seen = sender;
+        ++count;
+    };
+    // Through the window, as the platform delivers it: press, release, press, release.
+    QTest::mouseDClick(parent.windowHandle(), Qt::LeftButton, {}, label->geometry().topLeft() + QPoint(5, 5));
     EXPECT_EQ(seen, label);
+    EXPECT_EQ(count, 1);
 }
 
 TEST_F(GradLabelFixture, FontSpecIsPixelHeightAndStyle)

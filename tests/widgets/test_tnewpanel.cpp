@@ -100,6 +100,16 @@ TEST_F(PanelFixture, DragKeepsPanelInsideItsParent)
     QTest::mouseRelease(panel, Qt::LeftButton, {}, panel->mapFromParent(QPoint(300, 100)));
 }
 
+TEST_F(PanelFixture, HidingMidDragEndsTheDragWhereThePanelGotTo)
+{
+    QTest::mousePress(panel, Qt::LeftButton, {}, QPoint(5, 5));
+    moveTo(QPoint(125, 75));
+    panel->hide();
+    EXPECT_FALSE(panel->isDragging());
+    EXPECT_EQ(QWidget::mouseGrabber(), nullptr);
+    EXPECT_EQ(panel->pos(), QPoint(120, 70));
+}
+
 TEST_F(PanelFixture, EventsOverAChildAreNotThePanels)
 {
     int moves = 0;
