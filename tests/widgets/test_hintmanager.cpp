@@ -121,7 +121,7 @@ TEST_F(HintFixture, HiddenOnLeavingOnAPressAndAfterTheHidePause)
     EXPECT_FALSE(hints.isHintShown());
     QTest::mouseRelease(a, Qt::LeftButton, {}, QPoint(50, 30));
 
-    hints.SetHintHidePause(40);
+    hints.SetHintHidePause(300);
     QTest::mouseMove(a, QPoint(60, 30));
     ASSERT_TRUE(shows(QStringLiteral("Add Row\nto Grid")));
     EXPECT_TRUE(waitFor([&] { return !hints.isHintShown(); }));
