@@ -39,6 +39,19 @@ public:
     /// Moves column `from` to index `to`, shifting the columns between, title included.
     void moveColumn(int from, int to);
 
+    /// Calls f(col, row, text) for every stored cell of the rows from `firstRow` on, row by row;
+    /// cells never written are skipped (they read as empty). f may change the text in place,
+    /// which is what a pass over every data cell needs without a lookup per cell.
+    template <typename F>
+    void forEachStoredCell(int firstRow, F &&f)
+    {
+        for (std::size_t r = static_cast<std::size_t>(firstRow < 0 ? 0 : firstRow); r < m_rows.size(); ++r) {
+            Row &row = m_rows[r];
+            for (std::size_t c = 0; c < row.size(); ++c)
+                f(static_cast<int>(c), static_cast<int>(r), row[c]);
+        }
+    }
+
     /// Bytes held by cells, for memory accounting in benchmarks.
     std::size_t cellBytes() const;
 
