@@ -88,7 +88,8 @@ void loadGridFromBytes(GridData &grid, QByteArrayView bytes)
     std::int32_t colValue = 0;
     const bool colsValid = haveColLine && parseInteger(colLine, colValue);
     if (!colsValid) {
-        checkSize(rows, grid.colCount());
+        // Rows cost memory even without columns, so an empty model counts as one column here.
+        checkSize(rows, std::max(grid.colCount(), 1));
         setRowCountAndFixed(grid, rows);
         if (!haveColLine)
             throwIndexError(1);

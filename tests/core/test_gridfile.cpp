@@ -196,6 +196,14 @@ TEST_F(GridFile, GridExactlyAtTheBoundIsTaken)
     EXPECT_EQ(static_cast<qint64>(grid.rowCount()) * grid.colCount(), zev::kMaxGridCells);
 }
 
+TEST_F(GridFile, BoundHoldsForAModelWithoutColumns)
+{
+    zev::GridData grid(0, 2, 1);
+    EXPECT_EQ(zevtest::errorOf([&] { zev::loadGridFromBytes(grid, "2147483647\r\n"); }),
+              u"Grid too large: 2147483647 rows x 1 columns (limit 10000000 cells)"_s);
+    EXPECT_EQ(grid.rowCount(), 2);
+}
+
 TEST_F(GridFile, SaveThatCannotCreateOrWriteKeepsTheFormerFile)
 {
     const zev::GridData grid = oldGrid(3, 4);
