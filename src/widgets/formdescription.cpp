@@ -2,14 +2,17 @@
 
 #include "widgets/jpegimage.h"
 #include "widgets/talstatusbar.h"
+#include "widgets/tcombobox.h"
 #include "widgets/tcolorbutton.h"
 #include "widgets/tgradlabel.h"
 #include "widgets/timage.h"
 #include "widgets/tlabel.h"
+#include "widgets/tlistbox.h"
 #include "widgets/tnewpanel.h"
 #include "widgets/tscrollingcredits.h"
 #include "widgets/tshape.h"
 #include "widgets/tspeedbutton.h"
+#include "widgets/tstringgrid.h"
 #include "widgets/tveskhotlabel.h"
 #include "widgets/widgetcolour.h"
 
@@ -176,6 +179,54 @@ void applyStatusBar(TALStatusBar *s)
     }
 }
 
+void applyGrid(TStringGrid *g)
+{
+    if (has(g, "ColCount"))
+        g->SetColCount(prop(g, "ColCount").toInt());
+    if (has(g, "RowCount"))
+        g->SetRowCount(prop(g, "RowCount").toInt());
+    if (has(g, "FixedRows"))
+        g->SetFixedRows(prop(g, "FixedRows").toInt());
+    if (has(g, "DefaultColWidth"))
+        g->SetDefaultColWidth(prop(g, "DefaultColWidth").toInt());
+    if (has(g, "GridLineWidth"))
+        g->SetGridLineWidth(prop(g, "GridLineWidth").toInt());
+    if (has(g, "Color"))
+        g->SetColor(colour(g, "Color"));
+    if (has(g, "FixedColor"))
+        g->SetFixedColor(colour(g, "FixedColor"));
+    if (has(g, "FontColor"))
+        g->SetFontColor(colour(g, "FontColor"));
+}
+
+void applyListBox(TListBox *l)
+{
+    if (has(l, "Sorted"))
+        l->SetSorted(prop(l, "Sorted").toBool());
+    if (has(l, "ItemHeight"))
+        l->SetItemHeight(prop(l, "ItemHeight").toInt());
+    if (has(l, "Color"))
+        l->SetColor(colour(l, "Color"));
+    if (has(l, "FontColor"))
+        l->SetFontColor(colour(l, "FontColor"));
+}
+
+void applyComboBox(TComboBox *c)
+{
+    if (has(c, "Sorted"))
+        c->SetSorted(prop(c, "Sorted").toBool());
+    if (has(c, "DropDownCount"))
+        c->SetDropDownCount(prop(c, "DropDownCount").toInt());
+    if (has(c, "ItemHeight"))
+        c->SetItemHeight(prop(c, "ItemHeight").toInt());
+    if (has(c, "Text"))
+        c->SetText(str(c, "Text"));
+    if (has(c, "Color"))
+        c->SetColor(colour(c, "Color"));
+    if (has(c, "FontColor"))
+        c->SetFontColor(colour(c, "FontColor"));
+}
+
 void applyLabel(TLabel *l)
 {
     if (has(l, "Color"))
@@ -227,7 +278,13 @@ void applyStandard(QWidget *w)
 void applyOne(QWidget *w)
 {
     applyCommon(w);
-    if (auto *b = qobject_cast<TColorButton *>(w))
+    if (auto *sg = qobject_cast<TStringGrid *>(w))
+        applyGrid(sg);
+    else if (auto *lb = qobject_cast<TListBox *>(w))
+        applyListBox(lb);
+    else if (auto *cb = qobject_cast<TComboBox *>(w))
+        applyComboBox(cb);
+    else if (auto *b = qobject_cast<TColorButton *>(w))
         applyColorButton(b);
     else if (auto *p = qobject_cast<TNewPanel *>(w))
         applyPanel(p);
