@@ -1,0 +1,58 @@
+#include "platform/folderlisting.h"
+
+namespace zev {
+
+FolderListing::~FolderListing() = default;
+
+FolderPattern splitFolderPattern(const QString &pattern)
+{
+    const qsizetype slash = pattern.lastIndexOf(u'/');
+    if (slash < 0)
+        return {QString(), pattern};
+    return {slash == 0 ? QStringLiteral("/") : pattern.left(slash), pattern.mid(slash + 1)};
+}
+
+namespace {
+
+// Plain "*" / "?" matching, iterative with one backtrack point, so hostile patterns stay linear
+// in practice and never recurse.
+bool globMatch(QStringView name, QStringView pattern)
+{
+    qsizetype n = 0, p = 0, starP = -1, starN = 0;
+    while (n < name.size()) {
+        if (p < pattern.size() && pattern[p] == u'*') {
+            starP = p++;
+            starN = n;
+        } else if (p < pattern.size()
+                   && (pattern[p] == u'?' || QChar::toCaseFolded(pattern[p].unicode())
+                                                     == QChar::toCaseFolded(name[n].unicode()))) {
+            ++p;
+            ++n;
+        } else if (starP >= 0) {
+            p = starP + 1;
+            n = ++starN;
+        } else {
+            return false;
+        }
+    }
+    while (p < pattern.size() && pattern[p] == u'*')
+        ++p;
+    return p == pattern.size();
+}
+
+} // namespace
+
+bool matchesDosWildcard(QStringView name, QStringView wildcard)
+{
+    if (wildcard.isEmpty() || name.isEmpty())
+        return false;
+    if (globMatch(name, wildcard))
+        return true;
+    if (wildcard.endsWith(u".*") && !name.contains(u'.'))
+        return globMatch(name, wildcard.chopped(2));
+    if (wildcard.endsWith(u'.') && !wildcard.endsWith(u"..") && !name.contains(u'.'))
+        return globMatch(name, wildcard.chopped(1));
+    return false;
+}
+
+} // namespace zev

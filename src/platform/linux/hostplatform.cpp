@@ -1,0 +1,29 @@
+// The services of this computer, as the Linux back end provides them.
+#include "platform/linux/espeakspeech.h"
+#include "platform/linux/hosteditor.h"
+#include "platform/linux/hostfolders.h"
+#include "platform/linux/hostfonts.h"
+#include "platform/linux/hostidentity.h"
+#include "platform/linux/hostregistry.h"
+#include "platform/linux/qtsound.h"
+#include "platform/linux/xkbkeystate.h"
+#include "platform/platform.h"
+
+namespace zev {
+
+std::unique_ptr<Platform> createHostPlatform()
+{
+    Platform::Parts parts;
+    parts.registry = std::make_unique<HostRegistry>();
+    parts.folders = std::make_unique<HostSpecialFolders>();
+    parts.listing = createHostFolderListing();
+    parts.fonts = std::make_unique<ScreenFonts>(std::make_unique<HostFontEnumerator>());
+    parts.identity = std::make_unique<HostIdentity>();
+    parts.keys = std::make_unique<XkbKeyState>();
+    parts.sound = std::make_unique<QtSoundOutput>();
+    parts.speech = std::make_unique<EspeakSpeech>();
+    parts.editor = std::make_unique<HostEditorLauncher>();
+    return std::make_unique<Platform>(std::move(parts));
+}
+
+} // namespace zev

@@ -1,0 +1,63 @@
+#pragma once
+// Helpers shared by the platform tests.
+
+#include "core/error.h"
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QString>
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+QT_BEGIN_NAMESPACE
+inline void PrintTo(const QString &s, std::ostream *os)
+{
+    *os << '"' << s.toStdString() << '"';
+}
+QT_END_NAMESPACE
+
+namespace zevtest {
+
+/// The message of the zev::Error that `f` throws; fails the test when it throws none.
+template<typename F>
+QString platformErrorOf(F &&f)
+{
+    try {
+        f();
+    } catch (const zev::Error &e) {
+        return e.message();
+    }
+    ADD_FAILURE() << "no zev::Error thrown";
+    return {};
+}
+
+/// Writes a file, creating its folders.
+inline void putFile(const QString &path, const QByteArray &bytes)
+{
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(path).absolutePath())) << path.toStdString();
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate)) << path.toStdString();
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+/// A RIFF WAVE image of PCM samples.
+inline QByteArray makeWave(int channels, int rate, int bits, const QByteArray &samples, quint32 dataSize = 0xFFFFFFFF)
+{
+    auto le32 = [](quint32 v) {
+        QByteArray b(4, '\0');
+        for (int i = 0; i < 4; ++i)
+            b[i] = char((v >> (8 * i)) & 0xFF);
+        return b;
+    };
+    auto le16 = [](quint16 v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8)); };
+    const quint32 size = dataSize == 0xFFFFFFFF ? quint32(samples.size()) : dataSize;
+    QByteArray fmt = le16(1) + le16(quint16(channels)) + le32(quint32(rate))
+                     + le32(quint32(rate * channels * bits / 8)) + le16(quint16(channels * bits / 8)) + le16(quint16(bits));
+    QByteArray body = "WAVE" + QByteArray("fmt ") + le32(16) + fmt + "data" + le32(size) + samples;
+    return "RIFF" + le32(quint32(body.size())) + body;
+}
+
+} // namespace zevtest
