@@ -2,6 +2,7 @@
 // Measures, in one run: load against splitting the same bytes into lines with memchr, save
 // against writing the same bytes with one write(), and resident memory after a load against
 // the file size; prints the three ratios at the end.
+#include "core/commatext.h"
 #include "core/gridfile.h"
 #include "core/textfile.h"
 
@@ -186,12 +187,23 @@ void BM_SplitLinesToStrings(benchmark::State &state)
     state.SetBytesProcessed(state.iterations() * g_fileBytes.size());
 }
 
-void BM_GridFileBytes(benchmark::State &state)
+// The save's text building alone: every row's comma text into a 1 MB buffer, nothing written.
+void BM_BuildFileText(benchmark::State &state)
 {
     const zev::GridData grid = makeGrid();
+    std::string buffer;
+    buffer.reserve(1 << 21);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(zev::gridFileBytes(grid).size());
+        for (int r = 0; r < grid.rowCount(); ++r) {
+            zev::appendRowCommaText(buffer, grid, r);
+            buffer += "\r\n";
+            if (buffer.size() >= (1u << 20)) {
+                benchmark::DoNotOptimize(buffer.data());
+                buffer.clear();
+            }
+        }
+        buffer.clear();
         g_text.add(seconds(start));
     }
     state.SetBytesProcessed(state.iterations() * g_fileBytes.size());
@@ -244,7 +256,7 @@ BENCHMARK(BM_LoadGridFromBytes)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SplitLinesToStrings)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SaveGridFile)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GridFileBytes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildFileText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteSynced)->Unit(benchmark::kMillisecond);
 
 } // namespace
@@ -292,7 +304,7 @@ int main(int argc, char **argv)
     std::printf("  parse from memory (no file read)    %8.2f ms\n", g_parse.mean() * 1e3);
     std::printf("  memchr split copying every line     %8.2f ms: load is %5.2fx that\n", g_splitCopy.mean() * 1e3,
                 ratio(g_load, g_splitCopy));
-    std::printf("  file text built in memory           %8.2f ms\n", g_text.mean() * 1e3);
+    std::printf("  save's text building, nothing written %6.2f ms\n", g_text.mean() * 1e3);
     std::printf("  one write() then fdatasync()        %8.2f ms: save is %5.2fx that\n", g_writeSync.mean() * 1e3,
                 ratio(g_save, g_writeSync));
     return 0;

@@ -77,6 +77,14 @@ void GridData::setRow(int row, std::vector<std::string> cells)
     m_rows[static_cast<std::size_t>(row)] = std::move(cells);
 }
 
+void GridData::copyRow(int from, int to)
+{
+    const int n = rowCount();
+    if (from < 0 || from >= n || to < 0 || to >= n || from == to)
+        return;
+    m_rows[static_cast<std::size_t>(to)] = m_rows[static_cast<std::size_t>(from)];
+}
+
 void GridData::moveRow(int from, int to)
 {
     const int n = rowCount();

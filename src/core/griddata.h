@@ -34,6 +34,8 @@ public:
     /// dropped, missing ones are empty. A row outside the grid is ignored.
     void setRow(int row, std::vector<std::string> cells);
 
+    /// Copies every cell of row `from` onto row `to` (reusing the target cells' storage).
+    void copyRow(int from, int to);
     /// Moves row `from` to index `to`, shifting the rows between (as a drag of a row does).
     void moveRow(int from, int to);
     /// Moves column `from` to index `to`, shifting the columns between, title included.

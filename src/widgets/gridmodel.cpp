@@ -95,6 +95,15 @@ void GridModel::moveColumn(int from, int to)
     Q_EMIT headerDataChanged(Qt::Horizontal, std::min(from, to), std::max(from, to));
 }
 
+void GridModel::rowChanged(int row)
+{
+    if (row < 0 || row >= m_rows || m_cols == 0)
+        return;
+    Q_EMIT dataChanged(index(row, 0), index(row, m_cols - 1), {Qt::DisplayRole, Qt::EditRole});
+    if (row == 0)
+        Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
+}
+
 void GridModel::setCell(int col, int row, std::string text)
 {
     if (col < 0 || col >= m_cols || row < 0 || row >= m_rows)

@@ -31,6 +31,8 @@ public:
     void setColCount(int count);
     void moveRow(int from, int to);
     void moveColumn(int from, int to);
+    /// Tells the views that every cell of a row changed.
+    void rowChanged(int row);
     /// Writes a cell and tells the views.
     void setCell(int col, int row, std::string text);
 

@@ -253,8 +253,8 @@ void TStringGrid::setCurrentDirect(int col, int row)
     m_look.currentRow = row;
     if (row >= FixedRows())
         m_view->scrollTo(m_model->index(row, col));
-    else
-        m_view->scrollTo(m_model->index(std::min(FixedRows(), RowCount() - 1), col));
+    else // a title cell: only the columns scroll
+        m_view->scrollTo(m_model->index(TopRow(), col));
     refresh();
     loadEditor();
 }
@@ -341,6 +341,20 @@ void TStringGrid::SetCells(int col, int row, const std::string &text)
     }
     m_model->setCell(col, row, text);
     if (col == m_col && row == m_row)
+        loadEditor();
+}
+
+void TStringGrid::CopyRow(int from, int to)
+{
+    checkCell(0, from);
+    checkCell(0, to);
+    if (m_updateDepth > 0) {
+        m_data.copyRow(from, to);
+        return;
+    }
+    m_data.copyRow(from, to);
+    m_model->rowChanged(to);
+    if (to == m_row)
         loadEditor();
 }
 

@@ -71,6 +71,10 @@ public:
     /// Writes a cell; writing the current cell also reloads the cell editor with the new text.
     void SetCells(int col, int row, const std::string &text);
 
+    /// Copies the texts of every column of row `from` onto row `to` (heights stay). Inside
+    /// BeginUpdate/EndUpdate a loop of copies costs no view work per row.
+    void CopyRow(int from, int to);
+
     /// The selection as a rectangle of cells (left = column, top = row); one cell here.
     QRect Selection() const;
     /// Makes (col, row) the anchor and the current cell at once, without events; a title cell

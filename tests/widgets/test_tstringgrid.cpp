@@ -65,9 +65,11 @@ public:
     // Delete Row as the window performs it: the rows after R copied one up, then one row less.
     void deleteRow(int r)
     {
-        for (int i = r; i < grid->RowCount() - 1; ++i)
-            for (int c = 0; c < grid->ColCount(); ++c)
-                grid->SetCells(c, i, grid->Cells(c, i + 1));
+        {
+            TStringGrid::UpdateGuard update(*grid);
+            for (int i = r; i < grid->RowCount() - 1; ++i)
+                grid->CopyRow(i + 1, i);
+        }
         grid->SetRowCount(grid->RowCount() - 1);
     }
 
