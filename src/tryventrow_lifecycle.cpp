@@ -155,8 +155,15 @@ void TForm1::saveAppearanceAndPaths()
     look.gridColour = stringgrid1->Color();
     look.fontColour = stringgrid1->FontColor();
     look.fixedColour = stringgrid1->FixedColor();
-    for (int c = 0; c < zev::kAppearanceTitles; ++c)
-        look.titles[static_cast<std::size_t>(c)] = stringgrid1->Cells(c, 0);
+    // A grid of fewer than eight columns has no cell for the last titles: those keep the text
+    // colz.txt gave them, so a narrow grid file does not wipe them.
+    for (int c = 0; c < zev::kAppearanceTitles; ++c) {
+        const auto line = static_cast<std::size_t>(3 + c);
+        if (c < stringgrid1->ColCount())
+            look.titles[static_cast<std::size_t>(c)] = stringgrid1->Cells(c, 0);
+        else if (line < carrier.size())
+            look.titles[static_cast<std::size_t>(c)] = carrier[line];
+    }
     zev::rewriteAppearance(carrier, look);
     lister->SetItems(carrier);
 

@@ -1,0 +1,111 @@
+#include "windowfixture.h"
+
+#include "testsupport.h"
+#include "widgets/tapplication.h"
+
+#include <QApplication>
+#include <QTest>
+
+namespace zevtest {
+
+zev::ModalResult AnsweringDialogs::messageBox(QWidget *, const QString &text, const QString &caption,
+                                              unsigned buttons, zev::MsgIcon icon)
+{
+    shown.push_back(ShownBox{text, caption, buttons, icon});
+    if (!answers.empty()) {
+        const zev::ModalResult r = answers.front();
+        answers.pop_front();
+        return r;
+    }
+    return (buttons & zev::mbOK) ? zev::ModalResult::OK : zev::ModalResult::Yes;
+}
+
+bool AnsweringDialogs::chooseColour(QWidget *, zev::Colour &colour)
+{
+    colourOffered.push_back(colour);
+    if (!colourAnswer)
+        return false;
+    colour = *colourAnswer;
+    return true;
+}
+
+bool AnsweringDialogs::openFile(QWidget *, const QString &, QString &path)
+{
+    if (!fileAnswer)
+        return false;
+    path = *fileAnswer;
+    return true;
+}
+
+void WindowTest::SetUp()
+{
+    ASSERT_TRUE(m_dir.isValid());
+    zev::setDialogs(&dialogs);
+    TApplication::InstallExceptionReporter();
+}
+
+void WindowTest::TearDown()
+{
+    form.reset();
+    TApplication::RemoveHints();
+    zev::setDialogs(nullptr);
+}
+
+void WindowTest::write(const char *name, const QByteArray &bytes)
+{
+    ASSERT_TRUE(writeFile(path(name), bytes)) << name;
+}
+
+QByteArray WindowTest::read(const char *name) const
+{
+    return readFile(path(name));
+}
+
+void WindowTest::writeNormalFiles()
+{
+    write("progrid.txt", kNormalGrid);
+    write("store.txt", kNormalStore);
+    write("colz.txt", kNormalColz);
+}
+
+void WindowTest::start()
+{
+    form = std::make_unique<TestForm>(platform, path("zevrolan"));
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+}
+
+bool WindowTest::requestClose()
+{
+    const bool closed = form->close();
+    QApplication::processEvents();
+    return closed;
+}
+
+void WindowTest::finish()
+{
+    form.reset();
+    QApplication::processEvents();
+}
+
+std::string WindowTest::rowText(int row) const
+{
+    std::string s;
+    for (int c = 0; c < form->stringgrid1->ColCount(); ++c) {
+        if (c)
+            s += '|';
+        s += form->stringgrid1->Cells(c, row);
+    }
+    return s;
+}
+
+std::vector<QString> WindowTest::boxTexts() const
+{
+    std::vector<QString> texts;
+    for (const ShownBox &b : dialogs.shown)
+        texts.push_back(b.text);
+    return texts;
+}
+
+} // namespace zevtest

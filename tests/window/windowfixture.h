@@ -1,0 +1,98 @@
+#pragma once
+// The real main window over a fixture platform and a temporary program folder, with every
+// message box answered from a script and recorded.
+
+#include "platform/fixtureplatform.h"
+#include "tryventrow.h"
+#include "widgets/dialogs.h"
+
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+
+namespace zevtest {
+
+/// One message box the window showed.
+struct ShownBox
+{
+    QString text;
+    QString caption;
+    unsigned buttons = 0;
+    zev::MsgIcon icon = zev::MsgIcon::None;
+};
+
+/// Answers boxes from a queue (OK, or Yes when the box has no OK, once the queue is empty) and
+/// the colour dialog with `colourAnswer` (cancelled when unset).
+class AnsweringDialogs : public zev::Dialogs
+{
+public:
+    zev::ModalResult messageBox(QWidget *parent, const QString &text, const QString &caption, unsigned buttons,
+                                zev::MsgIcon icon) override;
+    bool chooseColour(QWidget *parent, zev::Colour &colour) override;
+    bool openFile(QWidget *parent, const QString &startFolder, QString &path) override;
+
+    std::deque<zev::ModalResult> answers;
+    std::vector<ShownBox> shown;
+    std::optional<zev::Colour> colourAnswer;
+    /// The colour each colour dialog opened with.
+    std::vector<zev::Colour> colourOffered;
+    std::optional<QString> fileAnswer;
+};
+
+/// TForm1 with its state fields in reach of the tests.
+class TestForm : public TForm1
+{
+public:
+    using TForm1::TForm1;
+    using TForm1::FCloseCountdown;
+    using TForm1::FFileListActive;
+    using TForm1::FFilePickPending;
+    using TForm1::FProgramFolder;
+    using TForm1::FProgramListActive;
+    using TForm1::FProgramListUnfilled;
+    using TForm1::FProgramPickPending;
+    using TForm1::FSavedFirstTitle;
+    using TForm1::FTakeFolderFromOpen;
+};
+
+/// Files of a normal start: a 3-row grid of two columns, two stored paths, a full colz.txt.
+constexpr const char kNormalGrid[] = "3\r\n2\r\nName,Version\r\n\"Word 97\",8.0\r\nNotepad,\r\n";
+constexpr const char kNormalStore[] = "C:\\Tools\r\nD:\\Games\r\n";
+/// Grid colour 16777215 (white), font colour 0, title-row colour 9502719; eight titles.
+constexpr const char kNormalColz[] =
+    "16777215\r\n0\r\n9502719\r\nProgram\r\nRelease\r\nPublisher\r\nKey\r\nDate\r\nSize\r\nPlace\r\nNotes\r\n";
+
+class WindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    QString path(const char *name) const { return m_dir.path() + QLatin1Char('/') + QLatin1String(name); }
+    void write(const char *name, const QByteArray &bytes);
+    QByteArray read(const char *name) const;
+    /// Writes progrid.txt, store.txt and colz.txt of a normal start.
+    void writeNormalFiles();
+
+    /// Creates the window (FormCreate) and shows it (FormShow), letting the events run.
+    void start();
+    /// Asks the window to close as the window manager does; true when it closed.
+    bool requestClose();
+    /// Destroys the window (FormDestroy) whether or not it closed.
+    void finish();
+
+    /// The cells of a grid row joined with "|".
+    std::string rowText(int row) const;
+    /// The boxes shown so far, their texts only.
+    std::vector<QString> boxTexts() const;
+
+    QTemporaryDir m_dir;
+    zev::FixturePlatform platform;
+    AnsweringDialogs dialogs;
+    std::unique_ptr<TestForm> form;
+};
+
+} // namespace zevtest
