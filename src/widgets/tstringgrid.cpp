@@ -268,7 +268,9 @@ int TStringGrid::TopRow() const
 void TStringGrid::SetTopRow(int row)
 {
     row = std::clamp(row, FixedRows(), std::max(FixedRows(), RowCount() - 1));
-    m_view->verticalScrollBar()->setValue(row);
+    // The scroll bar counts the rows the view shows; a fixed title row is drawn apart, hidden there.
+    const int hiddenAbove = (RowCount() > 0 && m_view->isRowHidden(0)) ? 1 : 0;
+    m_view->verticalScrollBar()->setValue(row - hiddenAbove);
 }
 
 int TStringGrid::LeftCol() const

@@ -375,6 +375,18 @@ TEST_F(GridTest, FixedRowsRulesAndErrors)
     }
 }
 
+TEST_F(GridTest, SetTopRowShowsThatRowFirstWithAndWithoutTitleRow)
+{
+    start(0, 1);
+    for (int fixed : {1, 0}) {
+        grid->SetFixedRows(fixed);
+        for (int top : {fixed, 5, 20}) {
+            grid->SetTopRow(top);
+            EXPECT_EQ(grid->TopRow(), top) << "fixed rows " << fixed;
+        }
+    }
+}
+
 TEST_F(GridTest, HomeSelectsTheTitleCellDirectly)
 {
     grid->SetCells(0, 0, "Computer");
