@@ -31,13 +31,19 @@ void TForm1::dispClick(QObject *)
     Newpie->show();
     std::vector<std::string> names;
     // However the reading ends, the names read so far go in (in one batch) and the heading shows
-    // the count, before a failure reaches the error box.
-    const auto finish = qScopeGuard([&] {
+    // the count, before a failure reaches the error box. Not a scope guard: adding may throw too.
+    const auto finish = [&] {
         displist->AddItems(std::move(names));
         FProgramListUnfilled = false;
         GRAD->SetCaption(QStringLiteral("Zevrolan %1").arg(displist->Count()));
-    });
-    readProgramNames(names);
+    };
+    try {
+        readProgramNames(names);
+    } catch (...) {
+        finish();
+        throw;
+    }
+    finish();
 }
 
 void TForm1::readProgramNames(std::vector<std::string> &names)
