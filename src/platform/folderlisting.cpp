@@ -48,7 +48,9 @@ bool matchesDosWildcard(QStringView name, QStringView wildcard)
         return false;
     if (globMatch(name, wildcard))
         return true;
-    if (wildcard.endsWith(u".*") && !name.contains(u'.'))
+    // A final ".*" may also match nothing at the end of the name, dot included ("*.txt.*" lists
+    // "x.txt"), as Windows matches it.
+    if (wildcard.endsWith(u".*"))
         return globMatch(name, wildcard.chopped(2));
     if (wildcard.endsWith(u'.') && !wildcard.endsWith(u"..") && !name.contains(u'.'))
         return globMatch(name, wildcard.chopped(1));

@@ -34,9 +34,9 @@ FolderPattern splitFolderPattern(const QString &pattern);
 
 /// Whether a file name matches a DOS-style wildcard, ignoring case as Windows does: "*" matches
 /// any run of characters, "?" exactly one. As on Windows, a wildcard ending in ".*" also matches
-/// names without that dot ("*.*" matches every name, "a.*" matches "a"), and one ending in a
-/// single "." matches only names without a dot ("*." matches "README", not "a.txt"). The empty
-/// wildcard matches nothing.
+/// the names that its part before ".*" matches ("*.*" matches every name, "a.*" matches "a",
+/// "*.txt.*" matches "x.txt"), and one ending in a single "." matches only names without a dot
+/// ("*." matches "README", not "a.txt"). The empty wildcard matches nothing.
 bool matchesDosWildcard(QStringView name, QStringView wildcard);
 
 } // namespace zev

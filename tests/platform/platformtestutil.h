@@ -46,18 +46,20 @@ inline void putFile(const QString &path, const QByteArray &bytes)
 /// A RIFF WAVE image of PCM samples.
 inline QByteArray makeWave(int channels, int rate, int bits, const QByteArray &samples, quint32 dataSize = 0xFFFFFFFF)
 {
-    auto le32 = [](quint32 v) {
+    // The helpers return QByteArray, not auto: a deduced string-builder type would refer to
+    // temporaries that are gone when it is read.
+    auto le32 = [](quint32 v) -> QByteArray {
         QByteArray b(4, '\0');
         for (int i = 0; i < 4; ++i)
             b[i] = char((v >> (8 * i)) & 0xFF);
         return b;
     };
-    auto le16 = [](quint16 v) { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8)); };
+    auto le16 = [](quint16 v) -> QByteArray { return QByteArray(1, char(v & 0xFF)) + QByteArray(1, char(v >> 8)); };
     const quint32 size = dataSize == 0xFFFFFFFF ? quint32(samples.size()) : dataSize;
     QByteArray fmt = le16(1) + le16(quint16(channels)) + le32(quint32(rate))
                      + le32(quint32(rate * channels * bits / 8)) + le16(quint16(channels * bits / 8)) + le16(quint16(bits));
-    QByteArray body = "WAVE" + QByteArray("fmt ") + le32(16) + fmt + "data" + le32(size) + samples;
-    return "RIFF" + le32(quint32(body.size())) + body;
+    const QByteArray body = "WAVE" + QByteArray("fmt ") + le32(16) + fmt + "data" + le32(size) + samples;
+    return QByteArray("RIFF" + le32(quint32(body.size())) + body);
 }
 
 } // namespace zevtest
