@@ -1,14 +1,22 @@
-// The list box with many items: filling it in one batch, scrolling and painting, and the point
-// query with the hint that every mouse move sets.
+// The list box with many items: filling it in one batch, scrolling and painting, the point
+// query with the hint that every mouse move sets, and the time from the pointer coming to rest
+// on an item of a 100,000-item list to the hint window showing that item (the window's hint
+// pause of 10 ms included).
+#include "widgets/hintmanager.h"
+#include "widgets/tapplication.h"
+#include "widgets/thintwindow.h"
 #include "widgets/tlistbox.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QListView>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -59,12 +67,12 @@ BENCHMARK(BM_AddOneByOneSorted)->Arg(5000)->Unit(benchmark::kMillisecond);
 
 struct ShownBigList
 {
-    ShownBigList()
+    explicit ShownBigList(int count = 100000)
     {
         box.resize(545, 451);
         box.SetItemHeight(27);
         box.SetSorted(true);
-        box.AddItems(names(100000));
+        box.AddItems(names(count));
         box.show();
         QApplication::processEvents();
     }
@@ -86,10 +94,10 @@ void BM_ScrollToEndAndPaint(benchmark::State &state)
 }
 BENCHMARK(BM_ScrollToEndAndPaint)->Unit(benchmark::kMicrosecond);
 
-// A page down as the scroll bar gives it, painted.
+// A page down as the scroll bar gives it, painted: in 100,000 items and, for comparison, in 1,000.
 void BM_PageDownAndPaint(benchmark::State &state)
 {
-    ShownBigList list;
+    ShownBigList list(static_cast<int>(state.range(0)));
     QScrollBar *bar = list.box.view()->verticalScrollBar();
     QWidget *vp = list.box.view()->viewport();
     for (auto _ : state) {
@@ -99,7 +107,24 @@ void BM_PageDownAndPaint(benchmark::State &state)
         vp->repaint();
     }
 }
-BENCHMARK(BM_PageDownAndPaint)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PageDownAndPaint)->Arg(1000)->Arg(100000)->Unit(benchmark::kMicrosecond);
+
+// One wheel step down (three items), painted.
+void BM_WheelStepAndPaint(benchmark::State &state)
+{
+    ShownBigList list;
+    QWidget *vp = list.box.view()->viewport();
+    const QPointF p(60, 100);
+    for (auto _ : state) {
+        if (list.box.TopIndex() >= list.box.Count() - 20)
+            list.box.SetTopIndex(0);
+        QWheelEvent wheel(p, vp->mapToGlobal(p), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                          Qt::NoScrollPhase, false);
+        QCoreApplication::sendEvent(vp, &wheel);
+        vp->repaint();
+    }
+}
+BENCHMARK(BM_WheelStepAndPaint)->Unit(benchmark::kMicrosecond);
 
 void BM_ItemFromPoint(benchmark::State &state)
 {
@@ -133,6 +158,59 @@ void BM_MouseMoveHint(benchmark::State &state)
 }
 BENCHMARK(BM_MouseMoveHint)->Unit(benchmark::kMicrosecond);
 
+void sendMove(QWidget *target, QPointF p)
+{
+    QMouseEvent move(QEvent::MouseMove, p, target->mapToGlobal(p), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(target, &move);
+}
+
+// The pointer leaves the list, then comes to rest on an item near the end of 100,000: the time
+// until the application's hint window shows that item's text. The hint pause is the window's
+// 10 ms; the figure beyond it is the delay the list adds.
+void BM_HintShownAfterRest(benchmark::State &state)
+{
+    zev::HintManager &hints = TApplication::Hints();
+    hints.SetHintPause(10);
+    QWidget top;
+    top.resize(700, 500);
+    TListBox box(&top);
+    box.setGeometry(0, 0, 545, 451);
+    box.SetItemHeight(27);
+    box.SetSorted(true);
+    box.AddItems(names(100000));
+    box.SetHint(QString());
+    box.OnMouseMove = [&box](QObject *, Qt::KeyboardModifiers, int x, int y) {
+        const int i = box.ItemFromPoint(x, y);
+        box.SetHint(i >= 0 && i < box.Count() ? QString::fromStdString(box.Item(i)) : QString());
+    };
+    top.show();
+    QApplication::processEvents();
+    box.SetTopIndex(box.Count() - 10);
+    QWidget *vp = box.view()->viewport();
+    int y = 5;
+    long shownWrong = 0;
+    for (auto _ : state) {
+        sendMove(&top, QPointF(620, 250)); // off the list: the hint is cancelled
+        QApplication::processEvents();
+        y = (y + 29) % 260;
+        const QPointF p(60, y);
+        QElapsedTimer t;
+        t.start();
+        sendMove(vp, p);
+        while (!hints.isHintShown() && t.elapsed() < 1000)
+            QApplication::processEvents(QEventLoop::AllEvents);
+        const double seconds = double(t.nsecsElapsed()) * 1e-9;
+        state.SetIterationTime(seconds);
+        const int i = box.ItemFromPoint(int(p.x()), int(p.y()));
+        if (!hints.isHintShown() || hints.CurrentHintWindow()->Text() != QString::fromStdString(box.Item(i)))
+            ++shownWrong;
+    }
+    state.counters["pause_ms"] = hints.HintPause();
+    state.counters["wrong_or_missing"] = double(shownWrong);
+    TApplication::RemoveHints();
+}
+BENCHMARK(BM_HintShownAfterRest)->UseManualTime()->Iterations(100)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char **argv)
@@ -140,6 +218,13 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The offscreen platform says what it cannot do for every top-level window and hint shown;
+    // it tells nothing here.
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.startsWith(QLatin1String("This plugin does not support")))
+            previous(type, context, message);
+    });
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

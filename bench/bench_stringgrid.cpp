@@ -1,18 +1,28 @@
-// The record grid component at the size it must stay fast with: 200,000 rows x 8 columns.
-// Figures: the blank-emptying pass over every data cell against a loop that only reads each
-// data cell's first byte; a click on a cell, End's move to the last row, Insert Row and Delete
-// Row as the window performs them; painting the visible cells at 50 and at 200,000 rows; and
-// resident memory per cell against the cells' text.
-#include "core/griddata.h"
+// The record grid at the size it must stay fast with: 200,000 rows x 8 columns.
+//
+// The grid component alone: the sweep (zev::emptyBlankDataCells inside an update bracket, as
+// the window runs it) against a loop that only reads each data cell's first byte; painting the
+// visible cells at 50 rows, at 200,000 rows at the top and on the last page; memory per cell against
+// the cells' text, for a filled grid and for one loaded from progrid.txt.
+//
+// The real window (TForm1) with the 200,000 rows loaded from its progrid.txt: the sweep as its
+// click handler runs it, a mouse click on a cell, End, Insert Row and Delete Row at row 1 (the
+// longest shift), each with the repaint it causes. The verdicts are printed at the end.
+#include "benchwindow.h"
+
+#include "core/gridsweep.h"
 #include "widgets/tstringgrid.h"
 
-#include <QApplication>
 #include <QImage>
-#include <QPainter>
 #include <QMouseEvent>
+#include <QPainter>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <malloc.h>
+#include <map>
 #include <memory>
 #include <string>
 #include <unistd.h>
@@ -21,54 +31,43 @@
 namespace {
 
 constexpr int kRows = 200000;
-constexpr int kCols = 8;
+constexpr int kCols = zevbench::kGridCols;
 
-// Texts of the kind a software record holds, the empty item read back as a placeholder blank.
-std::vector<std::string> recordRow(int r)
+using Clock = std::chrono::steady_clock;
+
+/// Every measured round's milliseconds, by figure, for the verdicts.
+std::map<std::string, std::vector<double>> g_samples;
+std::map<std::string, double> g_values;
+
+double median(std::vector<double> v)
 {
-    static const char *const software[] = {"Microsoft Office Professional Plus 2019", "Adobe Acrobat Reader DC",
-                                           "7-Zip 19.00 (x64)", "Mozilla Firefox (x64 en-GB)", "VLC media player",
-                                           "Notepad++ (64-bit x64)", "GIMP 2.10.34", "LibreOffice 7.5"};
-    static const char *const version[] = {"16.0.10827.20181", "23.001.20093", "19.00", "115.0.2", "3.0.18",
-                                          "8.5.4", "2.10.34", "7.5.3.2"};
-    std::vector<std::string> row;
-    row.reserve(kCols);
-    row.emplace_back("PC-LAB-" + std::to_string(r % 400));
-    row.emplace_back(software[r % 8]);
-    row.emplace_back(version[(r / 3) % 8]);
-    row.emplace_back(r % 5 == 0 ? " " : "Microsoft Corporation");
-    row.emplace_back(r % 7 == 0 ? " " : "2021-03-" + std::to_string(10 + r % 18));
-    row.emplace_back(r % 2 == 0 ? " " : "Licensed");
-    row.emplace_back(r % 3 == 0 ? " " : "Room 4");
-    row.emplace_back(r % 11 == 0 ? "\tcheck" : "ok");
-    return row;
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+/// Times f once into the named figure and into the benchmark's own clock.
+template <typename F>
+void timed(const char *figure, F &&f)
+{
+    const auto t0 = Clock::now();
+    f();
+    g_samples[figure].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
 }
 
 void fill(TStringGrid &grid, int rows)
 {
     TStringGrid::UpdateGuard update(grid);
-    zev::GridData &data = grid.Data();
-    data.setRowCount(rows);
-    data.setColCount(kCols);
-    for (int c = 0; c < kCols; ++c)
-        data.setCell(c, 0, "Title " + std::to_string(c + 1));
-    for (int r = 1; r < rows; ++r)
-        data.setRow(r, recordRow(r));
-}
-
-bool isBlank(const std::string &t)
-{
-    return t.empty() || static_cast<unsigned char>(t[0]) < 32 || t == " ";
+    zevbench::fillRecords(grid.Data(), rows);
 }
 
 // The window's sweep, step 1: every blank data cell emptied, as one bulk change.
 void sweep(TStringGrid &grid)
 {
     TStringGrid::UpdateGuard update(grid);
-    grid.Data().forEachStoredCell(1, [](int, int, std::string &text) {
-        if (!text.empty() && isBlank(text))
-            text.clear();
-    });
+    zev::emptyBlankDataCells(grid.Data());
 }
 
 // A press and a release of the left button, delivered as the window system would.
@@ -93,11 +92,16 @@ std::unique_ptr<TStringGrid> makeGrid(int rows)
     return grid;
 }
 
+std::unique_ptr<TStringGrid> g_grid;
+
 TStringGrid &bigGrid()
 {
-    static std::unique_ptr<TStringGrid> grid = makeGrid(kRows);
-    return *grid;
+    if (!g_grid)
+        g_grid = makeGrid(kRows);
+    return *g_grid;
 }
+
+// ---- the component --------------------------------------------------------------------------
 
 void BM_SweepEmptiesBlanks(benchmark::State &state)
 {
@@ -106,7 +110,7 @@ void BM_SweepEmptiesBlanks(benchmark::State &state)
         state.PauseTiming();
         fill(grid, kRows); // fresh placeholder blanks every round
         state.ResumeTiming();
-        sweep(grid);
+        timed("sweep_blanks", [&] { sweep(grid); });
     }
     state.counters["cells"] = double(kRows - 1) * kCols;
 }
@@ -117,148 +121,80 @@ void BM_SweepAfterItsFirstRun(benchmark::State &state)
     TStringGrid &grid = bigGrid();
     sweep(grid);
     for (auto _ : state)
-        sweep(grid); // the sweep on every click: nothing blank is left to empty
+        timed("sweep_steady", [&] { sweep(grid); }); // every later click: nothing left to empty
 }
 BENCHMARK(BM_SweepAfterItsFirstRun)->Unit(benchmark::kMillisecond);
 
-void BM_ReadFirstByteOfEveryDataCell(benchmark::State &state)
-{
-    TStringGrid &grid = bigGrid();
-    const zev::GridData &data = grid.Data();
-    for (auto _ : state) {
-        unsigned sum = 0;
-        for (int r = 1; r < data.rowCount(); ++r)
-            for (int c = 0; c < data.colCount(); ++c) {
-                const std::string &t = data.cell(c, r);
-                sum += t.empty() ? 0u : static_cast<unsigned char>(t[0]);
-            }
-        benchmark::DoNotOptimize(sum);
-    }
-}
-BENCHMARK(BM_ReadFirstByteOfEveryDataCell)->Unit(benchmark::kMillisecond);
-
-// The same reads through the pass primitive the sweep uses.
+// The yardstick: a loop over the cells as they are stored, reading each one's first byte.
 void BM_ReadFirstByteOfStoredDataCells(benchmark::State &state)
 {
     TStringGrid &grid = bigGrid();
+    fill(grid, kRows);
     for (auto _ : state) {
         unsigned sum = 0;
-        grid.Data().forEachStoredCell(1, [&sum](int, int, std::string &t) {
-            sum += t.empty() ? 0u : static_cast<unsigned char>(t[0]);
+        timed("read_stored", [&] {
+            grid.Data().forEachStoredCell(1, [&sum](int, int, std::string &t) {
+                sum += t.empty() ? 0u : static_cast<unsigned char>(t[0]);
+            });
         });
         benchmark::DoNotOptimize(sum);
     }
 }
 BENCHMARK(BM_ReadFirstByteOfStoredDataCells)->Unit(benchmark::kMillisecond);
 
-// A click on another cell with the window's click handler (the sweep) raised after the move.
-void BM_ClickOnCell(benchmark::State &state)
+// The same reads through the cell accessor, every row x column.
+void BM_ReadFirstByteOfEveryDataCell(benchmark::State &state)
 {
     TStringGrid &grid = bigGrid();
-    grid.SetTopRow(1);
-    grid.OnClick = [&grid](QObject *) { sweep(grid); };
-    QWidget *area = grid.CellArea();
-    int i = 0;
+    const zev::GridData &data = grid.Data();
     for (auto _ : state) {
-        const int row = 3 + (i++ % 2);
-        const QPoint p = area->mapFrom(&grid, grid.CellRect(2, row).center());
-        click(area, p);
-    }
-    grid.OnClick = nullptr;
-}
-BENCHMARK(BM_ClickOnCell)->Unit(benchmark::kMillisecond);
-
-// End: the move to the last row and back, each scrolling the new cell into view.
-void BM_SetRowToLastRow(benchmark::State &state)
-{
-    TStringGrid &grid = bigGrid();
-    for (auto _ : state) {
-        grid.SetRow(grid.RowCount() - 1);
-        state.PauseTiming();
-        grid.SetRow(1);
-        state.ResumeTiming();
+        unsigned sum = 0;
+        timed("read_cells", [&] {
+            for (int r = 1; r < data.rowCount(); ++r)
+                for (int c = 0; c < data.colCount(); ++c) {
+                    const std::string &t = data.cell(c, r);
+                    sum += t.empty() ? 0u : static_cast<unsigned char>(t[0]);
+                }
+        });
+        benchmark::DoNotOptimize(sum);
     }
 }
-BENCHMARK(BM_SetRowToLastRow)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadFirstByteOfEveryDataCell)->Unit(benchmark::kMillisecond);
 
-// Insert Row at row 2: a new last row moved up to the current row, which is then made current.
-void BM_InsertRow(benchmark::State &state)
-{
-    TStringGrid &grid = bigGrid();
-    grid.SetRow(2);
-    for (auto _ : state) {
-        const int n = grid.RowCount();
-        grid.SetRowCount(n + 1);
-        grid.MoveRow(n, grid.Row());
-        grid.SetRow(grid.Row() - 1);
-        state.PauseTiming();
-        grid.MoveRow(grid.Row(), grid.RowCount() - 1);
-        grid.SetRowCount(n);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_InsertRow)->Unit(benchmark::kMillisecond);
-
-// Delete Row at row 1, the longest copy: every later row copied one up, then one row less.
-void BM_DeleteRow(benchmark::State &state)
-{
-    TStringGrid &grid = bigGrid();
-    grid.SetRow(1);
-    for (auto _ : state) {
-        {
-            TStringGrid::UpdateGuard update(grid);
-            for (int i = grid.Row(); i < grid.RowCount() - 1; ++i)
-                grid.CopyRow(i + 1, i);
-        }
-        grid.SetRowCount(grid.RowCount() - 1);
-        state.PauseTiming();
-        grid.SetRowCount(kRows);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_DeleteRow)->Unit(benchmark::kMillisecond);
-
-// The same copy written cell by cell.
-void BM_DeleteRowCellByCell(benchmark::State &state)
-{
-    TStringGrid &grid = bigGrid();
-    grid.SetRow(1);
-    for (auto _ : state) {
-        {
-            TStringGrid::UpdateGuard update(grid);
-            for (int i = grid.Row(); i < grid.RowCount() - 1; ++i)
-                for (int c = 0; c < grid.ColCount(); ++c)
-                    grid.SetCells(c, i, grid.Cells(c, i + 1));
-        }
-        grid.SetRowCount(grid.RowCount() - 1);
-        state.PauseTiming();
-        grid.SetRowCount(kRows);
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_DeleteRowCellByCell)->Unit(benchmark::kMillisecond);
-
-// Painting the visible cells; the cost must not grow with the row count.
+// Painting the visible cells of a grid of 50 rows, and of 200,000 rows at the top and on the
+// last full page, in turn within each round so that the three see the same machine load.
 void BM_PaintVisibleCells(benchmark::State &state)
 {
-    const int rows = static_cast<int>(state.range(0));
-    std::unique_ptr<TStringGrid> small;
-    TStringGrid *grid = nullptr;
-    if (rows == kRows) {
-        grid = &bigGrid();
-    } else {
-        small = makeGrid(rows);
-        grid = small.get();
-    }
-    grid->SetTopRow(1);
-    QWidget *area = grid->CellArea();
-    QImage image(area->size(), QImage::Format_ARGB32_Premultiplied);
+    std::unique_ptr<TStringGrid> small = makeGrid(50);
+    TStringGrid &big = bigGrid();
+    small->SetTopRow(1);
+    QApplication::processEvents();
+    const int lastPageTop = big.RowCount() - 30; // the rows shown fill the view, as at the top
+    auto paint = [](TStringGrid &grid, const char *figure) {
+        QWidget *area = grid.CellArea();
+        QImage image(area->size(), QImage::Format_ARGB32_Premultiplied);
+        timed(figure, [&] {
+            QPainter painter(&image);
+            area->render(&painter);
+        });
+    };
     for (auto _ : state) {
-        QPainter painter(&image);
-        area->render(&painter);
+        paint(*small, "paint_50_top");
+        state.PauseTiming();
+        big.SetTopRow(1);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        paint(big, "paint_200000_top");
+        state.PauseTiming();
+        big.SetTopRow(lastPageTop);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        paint(big, "paint_200000_end");
     }
+    big.SetTopRow(1);
+    state.SetLabel("three paints a round: 50 rows, 200,000 at the top, 200,000 at the end");
 }
-BENCHMARK(BM_PaintVisibleCells)->Arg(50)->Arg(kRows)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PaintVisibleCells)->Unit(benchmark::kMillisecond);
 
 long residentBytes()
 {
@@ -272,34 +208,268 @@ long residentBytes()
     return resident * sysconf(_SC_PAGESIZE);
 }
 
-// Resident memory of a filled 200,000 x 8 grid component, against the bytes its cells hold.
+/// Bytes the allocator has handed out and not yet been given back.
+double heapInUse()
+{
+    const struct mallinfo2 m = mallinfo2();
+    return double(m.uordblks) + double(m.hblkhd);
+}
+
+// Memory of a shown 200,000 x 8 grid component, filled cell by cell (0) or loaded from a
+// progrid.txt (1), against the bytes its cells hold: the allocator's count and resident pages.
 void BM_MemoryPerCell(benchmark::State &state)
 {
+    const bool fromFile = state.range(0) != 0;
+    std::unique_ptr<zevbench::ProgramFolder> folder;
+    if (fromFile)
+        folder = std::make_unique<zevbench::ProgramFolder>(zevbench::recordGridFile(kRows));
+    g_grid.reset(); // nothing else large alive while measuring
     for (auto _ : state) {
-        malloc_trim(0);
-        const long before = residentBytes();
         auto grid = std::make_unique<TStringGrid>();
         grid->resize(1329, 529);
-        fill(*grid, kRows);
-        const long after = residentBytes();
-        const double cells = double(kRows) * kCols;
+        grid->show();
+        QApplication::processEvents();
+        malloc_trim(0);
+        const long rssBefore = residentBytes();
+        const double heapBefore = heapInUse();
+        if (fromFile) {
+            TStringGrid::UpdateGuard update(*grid);
+            zev::loadGridFile(grid->Data(), folder->path("progrid.txt"));
+        } else {
+            fill(*grid, kRows);
+        }
+        QApplication::processEvents();
+        const double heap = heapInUse() - heapBefore;
+        const double rss = double(residentBytes() - rssBefore);
+        // What stays resident once the allocator has handed back the loader's freed buffers.
+        malloc_trim(0);
+        const double rssKept = double(residentBytes() - rssBefore);
+        const double cells = double(grid->RowCount()) * grid->ColCount();
         const double text = double(grid->Data().cellBytes());
         state.counters["text_per_cell"] = text / cells;
-        state.counters["rss_per_cell"] = double(after - before) / cells;
-        state.counters["overhead_per_cell"] = (double(after - before) - text) / cells;
+        state.counters["heap_per_cell"] = heap / cells;
+        state.counters["rss_per_cell"] = rss / cells;
+        state.counters["rss_kept_per_cell"] = rssKept / cells;
+        // The verdict's figure: the larger of the allocator's count and the pages kept.
+        const double overhead = (std::max(heap, rssKept) - text) / cells;
+        state.counters["overhead_per_cell"] = overhead;
+        g_values[fromFile ? "overhead_loaded" : "overhead_filled"] = overhead;
+    }
+    state.SetLabel(fromFile ? "loaded from progrid.txt" : "filled");
+}
+BENCHMARK(BM_MemoryPerCell)->Arg(0)->Arg(1)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// ---- the window -----------------------------------------------------------------------------
+
+struct BigWindow
+{
+    BigWindow()
+        : folder(zevbench::recordGridFile(kRows))
+    {
+        form = std::make_unique<TForm1>(platform, folder.programFile());
+        if (!zevbench::showUntilExposed(*form))
+            zevbench::fail("the window was not exposed");
+        if (form->stringgrid1->RowCount() != kRows)
+            zevbench::fail("the window did not load the grid file in full");
+    }
+    ~BigWindow()
+    {
+        form.reset();
+        TApplication::RemoveHints();
+    }
+    TStringGrid &grid() { return *form->stringgrid1; }
+    /// Row 1, column 0 current and shown, without events.
+    void home()
+    {
+        grid().SetSelection(0, 1);
+        grid().SetTopRow(1);
+        grid().SetLeftCol(0);
+        QApplication::processEvents();
+    }
+    zevbench::ProgramFolder folder;
+    zev::FixturePlatform platform;
+    std::unique_ptr<TForm1> form;
+};
+
+std::unique_ptr<BigWindow> g_window;
+zevbench::AnswerEveryBox *g_boxes = nullptr;
+
+BigWindow &bigWindow()
+{
+    if (!g_window) {
+        g_grid.reset();
+        g_window = std::make_unique<BigWindow>();
+    }
+    return *g_window;
+}
+
+void BM_WindowSweep(benchmark::State &state)
+{
+    BigWindow &w = bigWindow();
+    const bool blanks = state.range(0) != 0;
+    const char *figure = blanks ? "window_sweep_blanks" : "window_sweep_steady";
+    for (auto _ : state) {
+        if (blanks) {
+            state.PauseTiming();
+            fill(w.grid(), kRows);
+            state.ResumeTiming();
+        }
+        timed(figure, [&] {
+            w.form->stringgrid1Click(nullptr);
+            QApplication::processEvents();
+        });
+    }
+    state.SetLabel(blanks ? "blanks to empty" : "nothing left to empty");
+}
+BENCHMARK(BM_WindowSweep)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond);
+
+// A left click on another visible cell: select-cell, the move, the click handler's sweep, the
+// mouse-up, and the repaint.
+void BM_WindowClickOnCell(benchmark::State &state)
+{
+    BigWindow &w = bigWindow();
+    w.home();
+    QWidget *area = w.grid().CellArea();
+    int i = 0;
+    int row = 1;
+    for (auto _ : state) {
+        row = 3 + (i++ % 2);
+        const QPoint p = area->mapFrom(&w.grid(), w.grid().CellRect(2, row).center());
+        timed("click", [&] {
+            click(area, p);
+            QApplication::processEvents();
+        });
+    }
+    if (w.grid().Row() != row || w.grid().Col() != 2)
+        zevbench::fail("the clicks did not move the current cell");
+}
+BENCHMARK(BM_WindowClickOnCell)->Unit(benchmark::kMillisecond);
+
+// End: the moves to the last row and the last column, each scrolling the cell into view.
+void BM_WindowEnd(benchmark::State &state)
+{
+    BigWindow &w = bigWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.home();
+        state.ResumeTiming();
+        timed("end", [&] {
+            w.form->Button4Click(nullptr);
+            QApplication::processEvents();
+        });
+    }
+    if (w.grid().Row() != kRows - 1 || w.grid().Col() != kCols - 1)
+        zevbench::fail("End did not reach the last cell");
+    w.home();
+}
+BENCHMARK(BM_WindowEnd)->Unit(benchmark::kMillisecond);
+
+// Insert Row at row 1: a new last row moved up over every other row. Deleted again unmeasured.
+void BM_WindowInsertRow(benchmark::State &state)
+{
+    BigWindow &w = bigWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.home();
+        state.ResumeTiming();
+        timed("insert", [&] {
+            w.form->InsertRow1Click(nullptr);
+            QApplication::processEvents();
+        });
+        state.PauseTiming();
+        if (w.grid().RowCount() != kRows + 1 || w.grid().Row() != 1 || !w.grid().Cells(1, 1).empty())
+            zevbench::fail("Insert Row did not put an empty row at row 1");
+        w.form->DeleteRow1Click(nullptr);
+        state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MemoryPerCell)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WindowInsertRow)->Unit(benchmark::kMillisecond);
+
+// Delete Row at row 1: every later row moved up one. Put back unmeasured.
+void BM_WindowDeleteRow(benchmark::State &state)
+{
+    BigWindow &w = bigWindow();
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.home();
+        const std::string second = w.grid().Cells(1, 2);
+        state.ResumeTiming();
+        timed("delete", [&] {
+            w.form->DeleteRow1Click(nullptr);
+            QApplication::processEvents();
+        });
+        state.PauseTiming();
+        if (w.grid().RowCount() != kRows - 1 || w.grid().Cells(1, 1) != second)
+            zevbench::fail("Delete Row did not move the later rows up");
+        w.form->InsertRow1Click(nullptr);
+        {
+            TStringGrid::UpdateGuard update(w.grid());
+            w.grid().Data().setRow(1, zevbench::recordRow(1));
+        }
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_WindowDeleteRow)->Unit(benchmark::kMillisecond);
+
+// ---- verdicts -------------------------------------------------------------------------------
+
+void verdict(const char *what, double value, const char *unit, double limit, bool atMost = true)
+{
+    if (value < 0)
+        return;
+    const bool met = atMost ? value <= limit : value >= limit;
+    std::printf("  %-58s %8.2f %-9s (target %s %g): %s\n", what, value, unit, atMost ? "<=" : ">=", limit,
+                met ? "met" : "NOT met");
+}
+
+void printVerdicts()
+{
+    auto m = [](const char *figure) { return median(g_samples[figure]); };
+    const double read = m("read_stored");
+    std::printf("\nTargets, medians of the rounds above:\n");
+    if (read > 0) {
+        verdict("component sweep with blanks / first-byte loop", m("sweep_blanks") / read, "x", 3);
+        verdict("component sweep, nothing to empty / first-byte loop", m("sweep_steady") / read, "x", 3);
+        verdict("window sweep (stringgrid1Click) with blanks / loop", m("window_sweep_blanks") / read, "x", 3);
+        verdict("window sweep (stringgrid1Click) steady / loop", m("window_sweep_steady") / read, "x", 3);
+    }
+    verdict("component sweep with blanks", m("sweep_blanks"), "ms", 16);
+    verdict("window sweep (stringgrid1Click) with blanks", m("window_sweep_blanks"), "ms", 16);
+    verdict("window sweep (stringgrid1Click) steady", m("window_sweep_steady"), "ms", 16);
+    verdict("click on a cell", m("click"), "ms", 50);
+    verdict("End", m("end"), "ms", 50);
+    verdict("Insert Row at row 1", m("insert"), "ms", 50);
+    verdict("Delete Row at row 1", m("delete"), "ms", 50);
+    const double paintSmall = m("paint_50_top");
+    if (paintSmall > 0) {
+        std::printf("  paint of the visible cells: 50 rows %.2f ms, 200,000 rows %.2f ms at the top, %.2f ms at the end\n",
+                    paintSmall, m("paint_200000_top"), m("paint_200000_end"));
+        verdict("paint at 200,000 rows (top) / paint at 50 rows", m("paint_200000_top") / paintSmall, "x", 1.25);
+        verdict("paint at 200,000 rows (end) / paint at 50 rows", m("paint_200000_end") / paintSmall, "x", 1.25);
+    }
+    if (g_values.count("overhead_filled"))
+        verdict("memory per cell beyond its text (filled)", g_values["overhead_filled"], "bytes", 48);
+    if (g_values.count("overhead_loaded"))
+        verdict("memory per cell beyond its text (loaded)", g_values["overhead_loaded"], "bytes", 48);
+    if (g_boxes && g_boxes->boxes)
+        std::printf("  the window showed %d message box(es), the last: %s\n", g_boxes->boxes,
+                    qPrintable(g_boxes->lastText));
+}
 
 } // namespace
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zevbench::useOffscreenByDefault();
     QApplication app(argc, argv);
+    TApplication::InstallExceptionReporter();
+    zevbench::AnswerEveryBox boxes;
+    g_boxes = &boxes;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
+    printVerdicts();
+    g_window.reset();
+    g_grid.reset();
     benchmark::Shutdown();
     return 0;
 }

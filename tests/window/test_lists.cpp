@@ -1,6 +1,8 @@
 // Browse, the list panel and picking list items into grid cells, driven through the real widgets.
 #include "windowfixture.h"
 
+#include "widgets/hintmanager.h"
+#include "widgets/tapplication.h"
 #include "widgets/tlmdwavelist.h"
 
 #include <QApplication>
@@ -540,6 +542,33 @@ TEST_F(ListsTest, WithTheSoundBoxClearedAPickIsSilentAndCopiesTheSame)
     EXPECT_EQ(platform.fixtureSound().played.size(), 0);
     clickCell(2, 4);
     EXPECT_EQ(changedCells(), (Items{"1,2=alpha"}));
+}
+
+} // namespace
+} // namespace zevtest
+
+namespace zevtest {
+namespace {
+
+// The pointer over an item shows that item in the application's hint window after the pause.
+TEST_F(ListsTest, ItemUnderThePointerIsShownAsTheListsHint)
+{
+    startWith(fiveSubKeys());
+    browse();
+    QListView *view = form->displist->view();
+    const auto itemCentre = [&](int i) { return view->visualRect(view->model()->index(i, 0)).center(); };
+    QTest::mouseMove(view->viewport(), itemCentre(1));
+    zev::HintManager &hints = TApplication::Hints();
+    const auto shownText = [&] { return hints.isHintShown() ? hints.CurrentHintWindow()->Text() : QString(); };
+    for (int i = 0; i < 200 && shownText().isEmpty(); ++i)
+        QTest::qWait(5);
+    EXPECT_EQ(shownText(), QStringLiteral("Zeta"));
+    EXPECT_EQ(form->displist->Hint(), QStringLiteral("Zeta"));
+    EXPECT_NE(dynamic_cast<TMyHintWindow *>(hints.CurrentHintWindow()), nullptr);
+
+    // Below the last item there is no item: the list's hint is empty.
+    QTest::mouseMove(view->viewport(), QPoint(5, view->viewport()->height() - 2));
+    EXPECT_EQ(form->displist->Hint(), QString());
 }
 
 } // namespace
