@@ -45,7 +45,7 @@ QString str(const QWidget *w, const char *name)
 
 int colour(const QWidget *w, const char *name)
 {
-    return colourFromSpec(str(w, name));
+    return colourFromSetting(str(w, name));
 }
 
 QByteArray resourceBytes(const QString &path)
@@ -77,7 +77,7 @@ void setPaletteColour(QWidget *w, QPalette::ColorRole role, int c)
 void applyCommon(QWidget *w)
 {
     if (has(w, "Font"))
-        w->setFont(fontFromSpec(str(w, "Font")));
+        w->setFont(fontFromSetting(str(w, "Font")));
 }
 
 void applyColorButton(TColorButton *b)
@@ -136,7 +136,7 @@ void applyHotLabel(TVeskHotLabel *l)
     if (has(l, "FontColor"))
         l->SetFontColor(colour(l, "FontColor"));
     if (has(l, "HighlightFont"))
-        l->SetHighlightFont(fontFromSpec(str(l, "HighlightFont")));
+        l->SetHighlightFont(fontFromSetting(str(l, "HighlightFont")));
     if (has(l, "HighlightFontColor"))
         l->SetHighlightFontColor(colour(l, "HighlightFontColor"));
 }
@@ -144,7 +144,7 @@ void applyHotLabel(TVeskHotLabel *l)
 void applyCredits(TScrollingCredits *c)
 {
     if (has(c, "CreditsFont"))
-        c->SetCreditsFont(fontFromSpec(str(c, "CreditsFont")));
+        c->SetCreditsFont(fontFromSetting(str(c, "CreditsFont")));
     if (has(c, "CreditsFontColor"))
         c->SetCreditsFontColor(colour(c, "CreditsFontColor"));
     if (has(c, "BackgroundColor"))
@@ -306,9 +306,9 @@ void applyOne(QWidget *w)
 
 } // namespace
 
-QFont fontFromSpec(const QString &spec)
+QFont fontFromSetting(const QString &setting)
 {
-    const QStringList parts = spec.split(QLatin1Char('|'));
+    const QStringList parts = setting.split(QLatin1Char('|'));
     QFont f(parts.value(0));
     const int px = parts.value(1).toInt();
     if (px > 0)
@@ -320,20 +320,20 @@ QFont fontFromSpec(const QString &spec)
     return f;
 }
 
-int colourFromSpec(const QString &spec)
+int colourFromSetting(const QString &setting)
 {
-    if (spec.startsWith(QLatin1Char('#')))
-        return colourOf(QColor::fromString(spec));
+    if (setting.startsWith(QLatin1Char('#')))
+        return colourOf(QColor::fromString(setting));
     const QPalette pal = QApplication::palette();
-    if (spec == QLatin1String("clInfoBk"))
+    if (setting == QLatin1String("clInfoBk"))
         return colourOf(pal.color(QPalette::ToolTipBase));
-    if (spec == QLatin1String("clWindowText"))
+    if (setting == QLatin1String("clWindowText"))
         return colourOf(pal.color(QPalette::WindowText));
-    if (spec == QLatin1String("clBtnFace"))
+    if (setting == QLatin1String("clBtnFace"))
         return colourOf(pal.color(QPalette::Button));
-    if (spec == QLatin1String("clWindow"))
+    if (setting == QLatin1String("clWindow"))
         return colourOf(pal.color(QPalette::Base));
-    return spec.toInt();
+    return setting.toInt();
 }
 
 void applyDescription(QWidget *root)

@@ -14,11 +14,11 @@ class QWidget;
 namespace zev {
 
 /// A font written as "Face|pixel height|styles", the styles any of b, i, u.
-QFont fontFromSpec(const QString &spec);
+QFont fontFromSetting(const QString &setting);
 
 /// A colour written as "#RRGGBB" or as a system colour name ("clInfoBk", "clWindowText",
 /// "clBtnFace", "clWindow"), as a toolkit colour value (red in the low byte).
-int colourFromSpec(const QString &spec);
+int colourFromSetting(const QString &setting);
 
 /// Applies the description's settings of `root` and of every control inside it.
 void applyDescription(QWidget *root);
