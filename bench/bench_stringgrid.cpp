@@ -15,6 +15,7 @@
 #include <malloc.h>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unistd.h>
 #include <vector>
 
@@ -52,11 +53,14 @@ void fill(TStringGrid &grid, int rows)
     data.setColCount(kCols);
     for (int c = 0; c < kCols; ++c)
         data.setCell(c, 0, "Title " + std::to_string(c + 1));
-    for (int r = 1; r < rows; ++r)
-        data.setRow(r, recordRow(r));
+    for (int r = 1; r < rows; ++r) {
+        const std::vector<std::string> cells = recordRow(r);
+        const std::vector<std::string_view> views(cells.begin(), cells.end());
+        data.setRow(r, views);
+    }
 }
 
-bool isBlank(const std::string &t)
+bool isBlank(std::string_view t)
 {
     return t.empty() || static_cast<unsigned char>(t[0]) < 32 || t == " ";
 }
@@ -65,10 +69,7 @@ bool isBlank(const std::string &t)
 void sweep(TStringGrid &grid)
 {
     TStringGrid::UpdateGuard update(grid);
-    grid.Data().forEachStoredCell(1, [](int, int, std::string &text) {
-        if (!text.empty() && isBlank(text))
-            text.clear();
-    });
+    grid.Data().emptyStoredCellsIf(1, [](int, int, std::string_view text) { return isBlank(text); });
 }
 
 // A press and a release of the left button, delivered as the window system would.
@@ -129,7 +130,7 @@ void BM_ReadFirstByteOfEveryDataCell(benchmark::State &state)
         unsigned sum = 0;
         for (int r = 1; r < data.rowCount(); ++r)
             for (int c = 0; c < data.colCount(); ++c) {
-                const std::string &t = data.cell(c, r);
+                const std::string_view t = data.cell(c, r);
                 sum += t.empty() ? 0u : static_cast<unsigned char>(t[0]);
             }
         benchmark::DoNotOptimize(sum);
@@ -143,7 +144,7 @@ void BM_ReadFirstByteOfStoredDataCells(benchmark::State &state)
     TStringGrid &grid = bigGrid();
     for (auto _ : state) {
         unsigned sum = 0;
-        grid.Data().forEachStoredCell(1, [&sum](int, int, std::string &t) {
+        grid.Data().forEachStoredCell(1, [&sum](int, int, std::string_view t) {
             sum += t.empty() ? 0u : static_cast<unsigned char>(t[0]);
         });
         benchmark::DoNotOptimize(sum);

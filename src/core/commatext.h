@@ -3,6 +3,7 @@
 
 #include "core/griddata.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -21,5 +22,9 @@ void appendRowCommaText(std::string &out, const GridData &grid, int row);
 /// dropped. A quoted item without its closing quote takes the rest of the line. The line ends at
 /// its first NUL. A row outside the grid is ignored.
 void setRowCommaText(GridData &grid, int row, std::string_view line);
+/// Reads the first line of a longer text into a row as setRowCommaText reads a line, where the
+/// line ends at the text's first CR, LF or NUL (CR and LF end it here rather than count as
+/// blanks). Returns the line's length, its line end not included.
+std::size_t readRowLine(GridData &grid, int row, std::string_view text);
 
 } // namespace zev

@@ -1,18 +1,33 @@
 #pragma once
 // The record grid's cells: one model of byte strings, row-major, title row 0 included.
 
-#include <string>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <initializer_list>
+#include <memory>
+#include <span>
+#include <string_view>
 #include <vector>
 
 namespace zev {
 
 /// Cells are 8-bit byte strings kept exactly as read or written; a cell never written reads as
-/// empty. Rows are stored lazily: a row holds only as many cells as up to its last written one,
-/// so an empty row costs one small vector and nothing per cell.
+/// empty. Rows are stored lazily and packed: a row holds its cells up to its last non-empty one
+/// in one heap block, [cell count][block size][end offset of each cell][the cells' bytes], so a
+/// row never written costs one null pointer and a stored cell its bytes plus four.
+///
+/// Views handed out (cell, storedCells) stay valid until their row is changed or dropped;
+/// changes of other rows, and row count changes that keep the row, leave them valid.
 class GridData
 {
 public:
     GridData(int colCount = 8, int rowCount = 50, int fixedRows = 1);
+    GridData(const GridData &other);
+    GridData &operator=(const GridData &other);
+    GridData(GridData &&) noexcept = default;
+    GridData &operator=(GridData &&) noexcept = default;
+    ~GridData() = default;
 
     int colCount() const { return m_colCount; }
     int rowCount() const { return static_cast<int>(m_rows.size()); }
@@ -24,17 +39,109 @@ public:
     void setRowCount(int count);
     void setFixedRows(int count) { m_fixedRows = count; }
 
+    /// The stored cells of one row, column 0 first; columns past size() are empty.
+    class RowCells
+    {
+    public:
+        std::size_t size() const { return m_count; }
+        std::string_view operator[](std::size_t i) const
+        {
+            const std::uint32_t begin = i == 0 ? 0 : m_ends[i - 1];
+            return {m_text + begin, m_ends[i] - begin};
+        }
+        /// The bytes of every stored cell together.
+        std::size_t textBytes() const { return m_count == 0 ? 0 : m_ends[m_count - 1]; }
+
+    private:
+        friend class GridData;
+        const std::uint32_t *m_ends = nullptr;
+        const char *m_text = nullptr;
+        std::uint32_t m_count = 0;
+    };
+
     /// The cell's bytes; empty for a cell never written or outside the grid.
-    const std::string &cell(int col, int row) const;
+    std::string_view cell(int col, int row) const;
+    /// The row's stored cells; none for a row never written or outside the grid.
+    RowCells storedCells(int row) const;
     /// Writes a cell inside the grid; a cell outside it is ignored.
-    void setCell(int col, int row, std::string text);
+    void setCell(int col, int row, std::string_view text);
     /// Empties every cell of a row.
     void clearRow(int row);
     /// Replaces every cell of a row by `cells`, column 0 first; cells past the column count are
-    /// dropped, missing ones are empty. A row outside the grid is ignored.
-    void setRow(int row, std::vector<std::string> cells);
+    /// dropped, missing ones are empty. A row outside the grid is ignored. The texts may be views
+    /// into this grid, that row included.
+    void setRow(int row, std::span<const std::string_view> cells);
+    void setRow(int row, std::initializer_list<std::string_view> cells)
+    {
+        setRow(row, std::span<const std::string_view>(cells.begin(), cells.size()));
+    }
 
-    /// Copies every cell of row `from` onto row `to` (reusing the target cells' storage).
+    /// Writes one row's block directly, cell after cell, each from one or more pieces of bytes;
+    /// commit() replaces every cell of the row as setRow does (a row outside the grid is
+    /// ignored). With the exact cell count and byte total given up front, the row costs one
+    /// allocation and no copy; other figures only cost a regrowth. The pieces may be views into
+    /// this grid, that row included.
+    class RowBuilder
+    {
+    public:
+        RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes);
+        RowBuilder(const RowBuilder &) = delete;
+        RowBuilder &operator=(const RowBuilder &) = delete;
+
+        /// Adds bytes to the cell being built.
+        void append(std::string_view bytes)
+        {
+            if (m_count >= m_limit || bytes.empty())
+                return;
+            if (bytes.size() > m_textRoom - m_textSize)
+                grow(0, bytes.size());
+            std::memcpy(text() + m_textSize, bytes.data(), bytes.size());
+            m_textSize += bytes.size();
+        }
+        /// Ends the cell being built; the next append starts the next column.
+        void endCell()
+        {
+            if (m_count >= m_limit)
+                return;
+            if (m_count == m_cellRoom)
+                grow(1, 0);
+            m_block[2 + m_count] = static_cast<std::uint32_t>(m_textSize);
+            ++m_count;
+            if (m_textSize != m_cellStart)
+                m_kept = m_count;
+            m_cellStart = m_textSize;
+        }
+        /// Stores the row; a cell begun and not ended counts as ended. The builder is spent.
+        void commit();
+
+    private:
+        friend class GridData;
+        struct Scratch
+        {
+        };
+        RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes, Scratch);
+        RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes, bool scratch);
+        static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+        char *text() { return reinterpret_cast<char *>(m_block + 2 + m_cellRoom); }
+        void grow(std::size_t moreCells, std::size_t moreBytes);
+        void allocate(std::size_t cells, std::size_t textBytes);
+
+        GridData &m_grid;
+        std::size_t m_row;
+        std::uint32_t m_limit = 0;   // cells past the column count are dropped
+        bool m_scratch;              // building in the grid's scratch block, copied in on commit
+        std::unique_ptr<std::uint32_t[]> m_own;
+        std::uint32_t *m_block = nullptr;
+        std::size_t m_words = 0;     // size of m_block
+        std::uint32_t m_cellRoom = 0;
+        std::size_t m_textRoom = 0;
+        std::uint32_t m_count = 0;
+        std::uint32_t m_kept = 0;    // cells up to the last non-empty one
+        std::size_t m_textSize = 0;
+        std::size_t m_cellStart = 0;
+    };
+
+    /// Copies every cell of row `from` onto row `to` (reusing the target row's block).
     void copyRow(int from, int to);
     /// Moves row `from` to index `to`, shifting the rows between (as a drag of a row does).
     void moveRow(int from, int to);
@@ -42,15 +149,47 @@ public:
     void moveColumn(int from, int to);
 
     /// Calls f(col, row, text) for every stored cell of the rows from `firstRow` on, row by row;
-    /// cells never written are skipped (they read as empty). f may change the text in place,
-    /// which is what a pass over every data cell needs without a lookup per cell.
+    /// cells never written are skipped (they read as empty).
     template <typename F>
-    void forEachStoredCell(int firstRow, F &&f)
+    void forEachStoredCell(int firstRow, F &&f) const
     {
-        for (std::size_t r = static_cast<std::size_t>(firstRow < 0 ? 0 : firstRow); r < m_rows.size(); ++r) {
-            Row &row = m_rows[r];
-            for (std::size_t c = 0; c < row.size(); ++c)
-                f(static_cast<int>(c), static_cast<int>(r), row[c]);
+        for (std::size_t r = firstIndex(firstRow); r < m_rows.size(); ++r) {
+            const RowCells cells = m_rows[r].cells();
+            for (std::uint32_t c = 0; c < cells.m_count; ++c)
+                f(static_cast<int>(c), static_cast<int>(r), cells[c]);
+        }
+    }
+
+    /// Empties every non-empty stored cell of the rows from `firstRow` on for which
+    /// pred(col, row, text) is true. Each row is compacted inside its own block: nothing is
+    /// allocated, and a row left without text gives its block back.
+    template <typename Pred>
+    void emptyStoredCellsIf(int firstRow, Pred &&pred)
+    {
+        for (std::size_t r = firstIndex(firstRow); r < m_rows.size(); ++r) {
+            std::uint32_t *block = m_rows[r].block();
+            if (!block)
+                continue;
+            const std::uint32_t count = block[0];
+            std::uint32_t *ends = block + 2;
+            char *text = reinterpret_cast<char *>(ends + count);
+            std::uint32_t read = 0;
+            std::uint32_t write = 0;
+            std::uint32_t kept = 0;
+            for (std::uint32_t c = 0; c < count; ++c) {
+                const std::uint32_t end = ends[c];
+                const std::uint32_t size = end - read;
+                if (size != 0 && !pred(static_cast<int>(c), static_cast<int>(r), std::string_view(text + read, size))) {
+                    if (write != read)
+                        std::memmove(text + write, text + read, size);
+                    write += size;
+                    kept = c + 1;
+                }
+                ends[c] = write;
+                read = end;
+            }
+            if (kept != count)
+                m_rows[r].truncate(kept);
         }
     }
 
@@ -58,10 +197,41 @@ public:
     std::size_t cellBytes() const;
 
 private:
-    using Row = std::vector<std::string>;
+    // One row's block, or none while the row has no non-empty cell.
+    class Row
+    {
+    public:
+        std::uint32_t *block() const { return m_block.get(); }
+        std::uint32_t count() const { return m_block ? m_block[0] : 0; }
+        std::size_t capacityWords() const { return m_block ? m_block[1] : 0; }
+        RowCells cells() const
+        {
+            RowCells v;
+            if (m_block) {
+                v.m_count = m_block[0];
+                v.m_ends = m_block.get() + 2;
+                v.m_text = reinterpret_cast<const char *>(m_block.get() + 2 + v.m_count);
+            }
+            return v;
+        }
+        void reset(std::unique_ptr<std::uint32_t[]> block = {}) { m_block = std::move(block); }
+        /// Keeps the first `count` cells (all after them empty), in place; none frees the block.
+        void truncate(std::uint32_t count);
+        /// Gives back the room a shrunk row no longer needs, when that is most of the block.
+        void fit();
+
+    private:
+        std::unique_ptr<std::uint32_t[]> m_block;
+    };
+
+    static std::size_t firstIndex(int row) { return static_cast<std::size_t>(row < 0 ? 0 : row); }
+
     std::vector<Row> m_rows;
     int m_colCount = 0;
     int m_fixedRows = 0;
+    // Where setCell and moveColumn lay a row out before copying it into the row's own block.
+    std::unique_ptr<std::uint32_t[]> m_scratch;
+    std::size_t m_scratchWords = 0;
 };
 
 } // namespace zev

@@ -3,10 +3,13 @@
 #include "core/commatext.h"
 #include "core/error.h"
 #include "core/integertext.h"
-#include "core/linelist.h"
 #include "core/textfile.h"
 
+#include <QFile>
+
 #include <algorithm>
+#include <cstring>
+#include <memory>
 
 namespace zev {
 
@@ -54,6 +57,161 @@ void writeGridText(const GridData &grid, std::size_t chunk, Flush &&flush)
     flush(std::string_view(buffer));
 }
 
+// The grid text, whole in memory or read from a file in pieces, handed out line by line as
+// LineReader does: a line ends at CR, LF or CR LF, the text at its first NUL. A file is read a
+// piece at a time into one buffer, so a large grid is never held twice in memory and its text
+// is parsed while it is still in the cache.
+class GridText
+{
+public:
+    explicit GridText(std::string_view whole) : m_pos(whole.data()), m_end(whole.data() + whole.size()) {}
+    GridText(QFile &file, const QString &path) : m_file(&file), m_path(path), m_left(std::max<qint64>(file.size(), 0)) {}
+
+    /// The next line, a view valid until the next call; false at the end of the text.
+    bool nextLine(std::string_view &line)
+    {
+        if (!atLine())
+            return false;
+        const char *stop = m_pos;
+        while (stop != m_end && *stop != '\r' && *stop != '\n' && *stop != '\0')
+            ++stop;
+        line = std::string_view(m_pos, static_cast<std::size_t>(stop - m_pos));
+        passLineEnd(stop);
+        return true;
+    }
+
+    /// Reads the next line into the row; false at the end of the text.
+    bool readRow(GridData &grid, int row)
+    {
+        if (!atLine())
+            return false;
+        passLineEnd(m_pos + readRowLine(grid, row, std::string_view(m_pos, static_cast<std::size_t>(m_end - m_pos))));
+        return true;
+    }
+
+private:
+    static constexpr std::size_t kPiece = 1 << 18;
+
+    bool atLine()
+    {
+        while (!m_ended) {
+            if (m_pos != m_end) {
+                if (*m_pos != '\0')
+                    return true;
+                m_ended = true;
+            } else if (!refill()) {
+                m_ended = true;
+            }
+        }
+        return false;
+    }
+
+    void passLineEnd(const char *stop)
+    {
+        if (stop == m_end) {
+            m_pos = stop;
+        } else if (*stop == '\0') {
+            m_ended = true;
+        } else {
+            if (*stop == '\r' && stop + 1 != m_end && stop[1] == '\n')
+                ++stop;
+            m_pos = stop + 1;
+        }
+    }
+
+    // Puts the next whole lines at hand: what was read past the last ones handed out, and more of
+    // the file up to its last line end (a CR only when a byte follows it, which may be its LF).
+    bool refill()
+    {
+        if (!m_file)
+            return false;
+        std::size_t held = static_cast<std::size_t>(m_dataEnd - m_end);
+        if (!m_buffer) {
+            m_capacity = static_cast<std::size_t>(std::clamp<qint64>(m_left, 4096, kPiece));
+            m_buffer = std::make_unique_for_overwrite<char[]>(m_capacity);
+        } else if (held != 0) {
+            std::memmove(m_buffer.get(), m_end, held);
+        }
+        for (;;) {
+            char *buffer = m_buffer.get();
+            if (m_left == 0) { // all read: what is held is the last line
+                m_pos = buffer;
+                m_end = m_dataEnd = buffer + held;
+                return held != 0;
+            }
+            if (held == m_capacity) { // one line longer than the buffer
+                auto bigger = std::make_unique_for_overwrite<char[]>(m_capacity * 2);
+                std::memcpy(bigger.get(), buffer, held);
+                m_buffer = std::move(bigger);
+                m_capacity *= 2;
+                buffer = m_buffer.get();
+            }
+            const qint64 n = m_file->read(buffer + held, std::min<qint64>(static_cast<qint64>(m_capacity - held), m_left));
+            if (n < 0)
+                throw Error(QStringLiteral("Cannot open file %1").arg(m_path));
+            if (n == 0) { // shrank while we read: keep what is there
+                m_left = 0;
+                continue;
+            }
+            m_left -= n;
+            const std::size_t size = held + static_cast<std::size_t>(n);
+            // Bytes held before had no usable line end, a last CR apart.
+            std::size_t k = size;
+            const std::size_t floor = held == 0 ? 0 : held - 1;
+            while (k > floor && buffer[k - 1] != '\n' && (buffer[k - 1] != '\r' || k == size))
+                --k;
+            if (k > floor) {
+                m_pos = buffer;
+                m_end = buffer + k;
+                m_dataEnd = buffer + size;
+                return true;
+            }
+            held = size;
+        }
+    }
+
+    const char *m_pos = nullptr; // the whole lines at hand
+    const char *m_end = nullptr;
+    bool m_ended = false;
+    QFile *m_file = nullptr;
+    QString m_path;
+    qint64 m_left = 0; // bytes still to read: the size at opening bounds the read
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_capacity = 0;
+    const char *m_dataEnd = nullptr; // end of the bytes read
+};
+
+void loadGrid(GridData &grid, GridText &text)
+{
+    std::string_view line;
+    if (!text.nextLine(line))
+        throwIndexError(0);
+    const int rows = std::max(toInteger(line), 1);
+
+    // Both counts are checked against the bound before either is set; the column count's own
+    // failures still leave the row count set, as they would without the bound.
+    std::string_view colLine;
+    const bool haveColLine = text.nextLine(colLine);
+    std::int32_t colValue = 0;
+    const bool colsValid = haveColLine && parseInteger(colLine, colValue);
+    if (!colsValid) {
+        // Rows cost memory even without columns, so an empty model counts as one column here.
+        checkSize(rows, std::max(grid.colCount(), 1));
+        setRowCountAndFixed(grid, rows);
+        if (!haveColLine)
+            throwIndexError(1);
+        toInteger(colLine); // throws the integer message
+    }
+    const int cols = std::max(colValue, 1);
+    checkSize(rows, cols);
+    setRowCountAndFixed(grid, rows);
+    grid.setColCount(cols);
+
+    for (int r = 0; r < rows; ++r)
+        if (!text.readRow(grid, r))
+            throwIndexError(r + 2);
+}
+
 } // namespace
 
 QByteArray gridFileBytes(const GridData &grid)
@@ -74,43 +232,17 @@ void saveGridFile(const GridData &grid, const QString &path)
 
 void loadGridFromBytes(GridData &grid, QByteArrayView bytes)
 {
-    LineReader lines(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
-    std::string_view line;
-
-    if (!lines.next(line))
-        throwIndexError(0);
-    const int rows = std::max(toInteger(line), 1);
-
-    // Both counts are checked against the bound before either is set; the column count's own
-    // failures still leave the row count set, as they would without the bound.
-    std::string_view colLine;
-    const bool haveColLine = lines.next(colLine);
-    std::int32_t colValue = 0;
-    const bool colsValid = haveColLine && parseInteger(colLine, colValue);
-    if (!colsValid) {
-        // Rows cost memory even without columns, so an empty model counts as one column here.
-        checkSize(rows, std::max(grid.colCount(), 1));
-        setRowCountAndFixed(grid, rows);
-        if (!haveColLine)
-            throwIndexError(1);
-        toInteger(colLine); // throws the integer message
-    }
-    const int cols = std::max(colValue, 1);
-    checkSize(rows, cols);
-    setRowCountAndFixed(grid, rows);
-    grid.setColCount(cols);
-
-    for (int r = 0; r < rows; ++r) {
-        if (!lines.next(line))
-            throwIndexError(r + 2);
-        setRowCommaText(grid, r, line);
-    }
+    GridText text(std::string_view(bytes.data(), static_cast<std::size_t>(bytes.size())));
+    loadGrid(grid, text);
 }
 
 void loadGridFile(GridData &grid, const QString &path)
 {
-    const QByteArray bytes = readFileBytes(path);
-    loadGridFromBytes(grid, bytes);
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw Error(QStringLiteral("Cannot open file %1").arg(path));
+    GridText text(file, path);
+    loadGrid(grid, text);
 }
 
 } // namespace zev

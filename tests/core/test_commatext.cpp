@@ -19,7 +19,7 @@ Cells rowCells(const zev::GridData &grid, int row)
 {
     Cells cells;
     for (int c = 0; c < grid.colCount(); ++c)
-        cells.push_back(grid.cell(c, row));
+        cells.emplace_back(grid.cell(c, row));
     return cells;
 }
 

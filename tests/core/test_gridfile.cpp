@@ -16,7 +16,7 @@ Cells rowCells(const zev::GridData &grid, int row)
 {
     Cells cells;
     for (int c = 0; c < grid.colCount(); ++c)
-        cells.push_back(grid.cell(c, row));
+        cells.emplace_back(grid.cell(c, row));
     return cells;
 }
 
@@ -237,10 +237,10 @@ TEST_F(GridFile, CellWithLineBreaksMovesNoOtherRow)
 
 // What a saved cell reads back as: its text, except that an empty cell becomes the placeholder
 // blank unless it is the last cell of a row of two or more columns.
-std::string readBackAs(const std::string &text, int col, int cols)
+std::string readBackAs(std::string_view text, int col, int cols)
 {
     if (!text.empty())
-        return text;
+        return std::string(text);
     return cols >= 2 && col == cols - 1 ? std::string() : std::string(1, ' ');
 }
 
