@@ -15,6 +15,9 @@ namespace zev {
 
 namespace {
 
+// Room a writer may use past the end of a row's text: a short field is copied 16 bytes at once.
+constexpr std::size_t kFieldSlack = 16;
+
 // Per byte: what a writer must do about it.
 enum : unsigned char { Plain = 0, NeedsQuotes = 1, IsQuote = 2, NotCarried = 4 };
 
@@ -32,292 +35,389 @@ constexpr std::array<unsigned char, 256> makeClasses()
 }
 constexpr std::array<unsigned char, 256> kClasses = makeClasses();
 
-// True when the text holds a byte 0..32, a '"' or a ','; eight bytes at a time, since most
-// cells need no quotes and this scan runs over every byte the writer writes.
-bool needsQuotes(const char *p, std::size_t n)
+// Writes a field that needs quotes, each quote doubled and CR, LF and NUL written as blanks.
+char *writeCarefulField(char *out, const char *p, std::size_t n)
 {
-    constexpr std::uint64_t ones = 0x0101010101010101u;
-    constexpr std::uint64_t highs = 0x8080808080808080u;
-    for (; n >= 8; p += 8, n -= 8) {
-        std::uint64_t x;
-        std::memcpy(&x, p, 8);
-        const std::uint64_t below33 = (x - ones * 33) & ~x & highs;
-        const std::uint64_t q = x ^ (ones * '"');
-        const std::uint64_t c = x ^ (ones * ',');
-        if (below33 | ((q - ones) & ~q & highs) | ((c - ones) & ~c & highs))
-            return true;
-    }
-    for (; n > 0; ++p, --n)
-        if (kClasses[static_cast<unsigned char>(*p)])
-            return true;
-    return false;
-}
-
-void appendField(std::string &out, std::string_view text)
-{
-    if (!needsQuotes(text.data(), text.size())) {
-        out += text;
-        return;
-    }
-    unsigned char found = 0;
-    for (const char c : text)
-        found |= kClasses[static_cast<unsigned char>(c)];
-    out += '"';
-    if (!(found & (IsQuote | NotCarried))) {
-        out += text;
-    } else {
-        for (const char c : text) {
-            const unsigned char k = kClasses[static_cast<unsigned char>(c)];
-            if (k & IsQuote)
-                out += "\"\"";
-            else if (k & NotCarried)
-                out += ' ';
-            else
-                out += c;
+    *out++ = '"';
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = p[i];
+        const unsigned char k = kClasses[static_cast<unsigned char>(c)];
+        if (k & IsQuote) {
+            *out++ = '"';
+            *out++ = '"';
+        } else {
+            *out++ = (k & NotCarried) ? ' ' : c;
         }
     }
-    out += '"';
+    *out++ = '"';
+    return out;
 }
+
+// Writes one field, looking at its bytes one by one.
+char *writeField(char *out, const char *p, std::size_t n)
+{
+    unsigned char found = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        found |= kClasses[static_cast<unsigned char>(p[i])];
+    if (found & (IsQuote | NotCarried))
+        return writeCarefulField(out, p, n);
+    if (found)
+        *out++ = '"';
+    std::memcpy(out, p, n);
+    out += n;
+    if (found)
+        *out++ = '"';
+    return out;
+}
+
+// Rows up to this size are classified as a whole.
+constexpr std::size_t kRowCopy = 1024;
+
+#if defined(__SSE2__)
+// True when one of bits [start, start + n) is set; `bits` has a zero word past the last bit.
+// A field of up to 64 bytes, nearly every one, is tested without a branch on where it lies.
+inline bool anyBit(const std::uint64_t *bits, std::size_t start, std::size_t n)
+{
+    if (n == 0)
+        return false;
+    if (n > 64)
+        return anyBit(bits, start, 64) || anyBit(bits, start + 64, n - 64);
+    const std::size_t w = start >> 6;
+    const unsigned shift = static_cast<unsigned>(start & 63);
+    // The 64 bits from `start`: the high part shifted in twice so that a shift of 0 adds none.
+    const std::uint64_t window = (bits[w] >> shift) | ((bits[w + 1] << 1) << (63 - shift));
+    const std::uint64_t mask = (std::uint64_t(2) << (n - 1)) - 1;
+    return (window & mask) != 0;
+}
+
+inline void copy16(char *out, const char *p)
+{
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out), _mm_loadu_si128(reinterpret_cast<const __m128i *>(p)));
+}
+
+// Writes the fields of a row, its whole text classified first, 16 bytes at a time: a bit per
+// byte for "needs quotes" and one for "must be changed". Each field is then tested on its bits
+// and copied 16 bytes at a time, its quotes written without a branch. Loads stay inside the
+// row's text; a text shorter than 16 bytes is classified from a copy.
+char *writeShortRow(char *out, const GridData::RowCells &cells, std::size_t count)
+{
+    std::uint64_t quoted[kRowCopy / 64 + 2] = {};
+    std::uint64_t changed[kRowCopy / 64 + 2] = {};
+    const char *const first = cells[0].data();
+    const std::size_t size = cells.textBytes();
+    const char *const last = first + size;
+    alignas(16) char shortText[16] = {};
+    const auto classify = [&](const char *chunk, std::size_t bit) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(chunk));
+        const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+        const __m128i lost = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_setzero_si128()),
+                                          _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+        const __m128i special = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(32)), v),
+                                             _mm_or_si128(quote, _mm_cmpeq_epi8(v, _mm_set1_epi8(','))));
+        const auto put = [bit](std::uint64_t *bits, unsigned mask) {
+            // A chunk's 16 bits may straddle two words.
+            const unsigned shift = static_cast<unsigned>(bit & 63);
+            bits[bit >> 6] |= std::uint64_t(mask) << shift;
+            if (shift > 48)
+                bits[(bit >> 6) + 1] |= std::uint64_t(mask) >> (64 - shift);
+        };
+        put(quoted, static_cast<unsigned>(_mm_movemask_epi8(special)));
+        put(changed, static_cast<unsigned>(_mm_movemask_epi8(_mm_or_si128(quote, lost))));
+    };
+    if (size < 16) {
+        std::memcpy(shortText, first, size);
+        classify(shortText, 0);
+    } else {
+        std::size_t i = 0;
+        for (; i + 16 <= size; i += 16)
+            classify(first + i, i);
+        if (i < size) // the last bytes, as the 16 ending the text; bits set twice do no harm
+            classify(last - 16, size - 16);
+    }
+    for (std::size_t c = 0; c < count; ++c) {
+        const std::string_view field = cells[c];
+        const char *p = field.data();
+        const std::size_t n = field.size();
+        const auto start = static_cast<std::size_t>(p - first);
+        if (anyBit(changed, start, n)) {
+            out = writeCarefulField(out, p, n);
+        } else {
+            const bool q = anyBit(quoted, start, n);
+            *out = '"';
+            out += q;
+            if (n > 16) {
+                for (std::size_t i = 0; i + 16 < n; i += 16)
+                    copy16(out + i, p + i);
+                copy16(out + n - 16, p + n - 16);
+            } else if (last - p >= 16) {
+                copy16(out, p);
+            } else {
+                std::memcpy(out, p, n);
+            }
+            out += n;
+            *out = '"';
+            out += q;
+        }
+        *out++ = ',';
+    }
+    return out - 1; // no comma after the last field
+}
+#endif
+
+} // namespace
+
+std::size_t rowCommaTextRoom(const GridData &grid, int row)
+{
+    const auto cols = static_cast<std::size_t>(grid.colCount());
+    const GridData::RowCells cells = grid.storedCells(row);
+    // Every byte may be a doubled quote; each field has its two quotes and a comma.
+    return 2 * cells.textBytes() + 3 * cells.size() + cols + 2 + kFieldSlack;
+}
+
+char *writeRowCommaText(char *out, const GridData &grid, int row)
+{
+    const auto cols = static_cast<std::size_t>(grid.colCount());
+    const GridData::RowCells cells = grid.storedCells(row);
+    if (cols == 0)
+        return out;
+    if (cols == 1 && (cells.size() == 0 || cells[0].empty())) {
+        *out++ = '"';
+        *out++ = '"';
+        return out;
+    }
+    const std::size_t stored = std::min(cells.size(), cols);
+    if (stored != 0) {
+#if defined(__SSE2__)
+        if (cells.textBytes() <= kRowCopy) {
+            out = writeShortRow(out, cells, stored);
+        } else
+#endif
+        {
+            for (std::size_t c = 0; c < stored; ++c) {
+                const std::string_view text = cells[c];
+                out = writeField(out, text.data(), text.size());
+                *out++ = ',';
+            }
+            --out; // no comma after the last stored field
+        }
+    }
+    // Columns past the stored cells are empty: only their separators remain.
+    const std::size_t commas = cols - std::max<std::size_t>(stored, 1);
+    std::memset(out, ',', commas);
+    return out + commas;
+}
+
+void appendRowCommaText(std::string &out, const GridData &grid, int row)
+{
+    const std::size_t size = out.size();
+    out.resize(size + rowCommaTextRoom(grid, row));
+    char *end = writeRowCommaText(out.data() + size, grid, row);
+    out.resize(static_cast<std::size_t>(end - out.data()));
+}
+
+namespace {
 
 // ---- reading -------------------------------------------------------------------------------
 
-// The reader looks at a line through windows of 64 bytes, each turned into bit masks of the
-// bytes that matter (bit i for byte i), so that finding the end of an item, of a run of blanks
-// or of the line is a bit search rather than a loop over bytes whose exit the processor cannot
-// predict. Past the end of the text a window reads NUL bytes, which end every search there.
+// Items are scanned eight bytes at a time where the byte order allows it. Each mask below flags
+// the bytes of a word that match; borrows can flag false bytes only above a true match, so the
+// lowest flag is always exact.
+constexpr bool kWordScan = std::endian::native == std::endian::little;
+constexpr std::uint64_t kOnes = 0x0101010101010101u;
+constexpr std::uint64_t kHighs = 0x8080808080808080u;
+
+inline std::uint64_t load8(const char *p)
+{
+    std::uint64_t x;
+    std::memcpy(&x, p, 8);
+    return x;
+}
+// Bytes below n (n <= 128).
+inline std::uint64_t bytesBelow(std::uint64_t x, unsigned n)
+{
+    return (x - kOnes * n) & ~x & kHighs;
+}
+inline std::uint64_t bytesEqual(std::uint64_t x, unsigned char c)
+{
+    return bytesBelow(x ^ (kOnes * c), 1);
+}
+inline std::size_t firstFlagged(std::uint64_t mask)
+{
+    return static_cast<std::size_t>(std::countr_zero(mask)) / 8;
+}
+
 template <bool InText>
 class Scanner
 {
 public:
-    Scanner(const char *begin, const char *end) : m_end(end) { load(begin); }
-
-    // The first byte at or after p that ends an unquoted item: 0..32 or ','.
-    const char *itemEnd(const char *p) { return find(p, &Scanner::m_itemEnd); }
-    // The first byte at or after p that is no blank (a line end is none).
-    const char *nonBlank(const char *p) { return find(p, &Scanner::m_nonBlank); }
-    // The first '"' or line end at or after p.
-    const char *quoteOrStop(const char *p) { return find(p, &Scanner::m_quoteOrStop); }
-    // The line end at or after p.
-    const char *stop(const char *p) { return find(p, &Scanner::m_stop); }
-
-private:
-    static constexpr std::size_t kWindow = 64;
+    Scanner(const char *, const char *end) : m_end(end) {}
 
     // How a reader sees the bytes: a line given on its own ends at its first NUL and takes CR
     // and LF as blanks; a line read out of a whole text ends at CR or LF too.
-    static constexpr bool endsLine(unsigned char c) { return c == 0 || (InText && (c == '\r' || c == '\n')); }
+    static bool endsLine(char c) { return c == '\0' || (InText && (c == '\r' || c == '\n')); }
 
-    const char *find(const char *p, std::uint64_t Scanner::*mask)
+    const char *nonBlank(const char *p) const
     {
-        for (;;) {
-            const auto offset = static_cast<std::size_t>(p - m_base);
-            if (offset >= kWindow) {
-                load(p);
-                continue;
-            }
-            const std::uint64_t hits = (this->*mask) >> offset;
-            if (hits != 0)
-                return p + std::countr_zero(hits);
-            p = m_base + kWindow;
-        }
+        while (p != m_end && static_cast<unsigned char>(static_cast<unsigned char>(*p) - 1u) < 32u && !endsLine(*p))
+            ++p;
+        return p;
     }
 
-    void load(const char *base)
+    // The end of an unquoted item: its first byte 0..32 or ','.
+    const char *itemEnd(const char *p) const
     {
-        m_base = base;
-        const char *bytes = base;
-        char padded[kWindow];
-        if (m_end - base < static_cast<std::ptrdiff_t>(kWindow)) {
-            const auto n = static_cast<std::size_t>(m_end - base);
-            std::memcpy(padded, base, n);
-            std::memset(padded + n, 0, kWindow - n);
-            bytes = padded;
-        }
-        std::uint64_t le32 = 0, comma = 0, quote = 0, stops = 0;
 #if defined(__SSE2__)
-        for (std::size_t i = 0; i < kWindow; i += 16) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-            const auto bits = [](__m128i m) {
-                return static_cast<std::uint64_t>(static_cast<unsigned>(_mm_movemask_epi8(m)));
-            };
-            __m128i ends = _mm_cmpeq_epi8(v, _mm_setzero_si128());
-            if constexpr (InText)
-                ends = _mm_or_si128(ends, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
-                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
-            le32 |= bits(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(32)), v)) << i;
-            comma |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8(','))) << i;
-            quote |= bits(_mm_cmpeq_epi8(v, _mm_set1_epi8('"'))) << i;
-            stops |= bits(ends) << i;
-        }
-#else
-        for (std::size_t i = 0; i < kWindow; ++i) {
-            const auto c = static_cast<unsigned char>(bytes[i]);
-            le32 |= std::uint64_t(c <= 32) << i;
-            comma |= std::uint64_t(c == ',') << i;
-            quote |= std::uint64_t(c == '"') << i;
-            stops |= std::uint64_t(endsLine(c)) << i;
+        for (; m_end - p >= 16; p += 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            const __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(32)), v),
+                                              _mm_cmpeq_epi8(v, _mm_set1_epi8(',')));
+            if (const int m = _mm_movemask_epi8(hits))
+                return p + std::countr_zero(static_cast<unsigned>(m));
         }
 #endif
-        m_itemEnd = le32 | comma;
-        m_nonBlank = ~(le32 & ~stops);
-        m_quoteOrStop = quote | stops;
-        m_stop = stops;
-    }
-
-    const char *m_base = nullptr;
-    const char *const m_end;
-    std::uint64_t m_itemEnd = 0;
-    std::uint64_t m_nonBlank = 0;
-    std::uint64_t m_quoteOrStop = 0;
-    std::uint64_t m_stop = 0;
-};
-
-
-struct Item
-{
-    const char *begin;
-    std::size_t size;
-    std::size_t doubledQuotes; // pairs "" inside, each read as one quote
-};
-
-// The item's cell text: its bytes with each doubled quote read as one, or the placeholder blank
-// for an empty item, which keeps the item's cell filled.
-void appendItem(GridData::RowBuilder &row, const Item &item)
-{
-    if (item.size == 0) {
-        row.append(" ");
-        return;
-    }
-    std::string_view rest(item.begin, item.size);
-    if (item.doubledQuotes != 0) {
-        for (;;) {
-            const std::size_t q = rest.find('"');
-            if (q == std::string_view::npos)
-                break;
-            row.append(rest.substr(0, q + 1));
-            rest.remove_prefix(q + 2); // inside a quoted item every quote is one of a pair
+        if constexpr (kWordScan) {
+            for (; m_end - p >= 8; p += 8) {
+                const std::uint64_t x = load8(p);
+                if (const std::uint64_t m = bytesBelow(x, 33) | bytesEqual(x, ','))
+                    return p + firstFlagged(m);
+            }
         }
+        while (p != m_end && static_cast<unsigned char>(*p) > 32 && *p != ',')
+            ++p;
+        return p;
     }
-    row.append(rest);
-}
 
-// The items of one line as views into it. The first ones live on the stack; only a very wide
-// row needs more.
-class Items
-{
-public:
-    void add(const char *begin, std::size_t size, std::size_t doubledQuotes)
+    // The first '"' or line end inside a quoted item.
+    const char *quoteOrStop(const char *p) const
     {
-        if (m_count < kLocal) {
-            Item &item = m_local[m_count];
-            item.begin = begin;
-            item.size = size;
-            item.doubledQuotes = doubledQuotes;
-        } else {
-            m_more.push_back({begin, size, doubledQuotes});
+#if defined(__SSE2__)
+        while (m_end - p >= 16) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
+            // Codes below 14 take in CR, LF and NUL; the few others are passed over.
+            const __m128i low = InText ? _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(13)), v)
+                                       : _mm_cmpeq_epi8(v, _mm_setzero_si128());
+            const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), low));
+            if (!m) {
+                p += 16;
+                continue;
+            }
+            const char *hit = p + std::countr_zero(static_cast<unsigned>(m));
+            if (*hit == '"' || endsLine(*hit))
+                return hit;
+            p = hit + 1;
         }
-        ++m_count;
-    }
-    std::size_t size() const { return m_count; }
-    const Item &operator[](std::size_t i) const { return i < kLocal ? m_local[i] : m_more[i - kLocal]; }
-
-private:
-    static constexpr std::size_t kLocal = 64;
-    Item m_local[kLocal];
-    std::vector<Item> m_more;
-    std::size_t m_count = 0;
-};
-
-// Reads the items of the line starting at p, at most `limit` of them (items past the column
-// count would be dropped, so reading stops when the row is full); returns where the line ends.
-template <bool InText>
-const char *readItems(const char *p, const char *const end, std::size_t limit, Items &items)
-{
-    Scanner<InText> scan(p, end);
-    p = scan.nonBlank(p);
-    // The scanner stops at `end` at the latest; NUL, and CR and LF in a text, end the line.
-    auto atLineEnd = [&] { return p == end || *p == '\0' || (InText && (*p == '\r' || *p == '\n')); };
-    while (!atLineEnd()) {
-        if (items.size() == limit)
-            return scan.stop(p);
-        if (*p == '"') {
-            const char *begin = ++p;
-            std::size_t doubled = 0;
-            for (;;) {
-                const char *q = scan.quoteOrStop(p);
-                if (q == end || *q != '"') { // no closing quote: the rest of the line is the item
-                    items.add(begin, static_cast<std::size_t>(q - begin), doubled);
-                    p = q;
-                    break;
-                }
-                if (q + 1 != end && q[1] == '"') {
-                    ++doubled;
-                    p = q + 2;
+#endif
+        if constexpr (kWordScan) {
+            while (m_end - p >= 8) {
+                const std::uint64_t x = load8(p);
+                // Codes below 14 take in CR, LF and NUL; the few others are passed over.
+                const std::uint64_t m = bytesEqual(x, '"') | (InText ? bytesBelow(x, 14) : bytesBelow(x, 1));
+                if (!m) {
+                    p += 8;
                     continue;
                 }
-                items.add(begin, static_cast<std::size_t>(q - begin), doubled);
-                p = q + 1;
-                break;
+                const char *hit = p + firstFlagged(m);
+                if (*hit == '"' || endsLine(*hit))
+                    return hit;
+                p = hit + 1;
             }
-        } else {
-            const char *begin = p;
-            p = scan.itemEnd(p);
-            items.add(begin, static_cast<std::size_t>(p - begin), 0);
         }
-        p = scan.nonBlank(p);
-        if (p != end && *p == ',')
-            p = scan.nonBlank(p + 1);
+        while (p != m_end && *p != '"' && !endsLine(*p))
+            ++p;
+        return p;
     }
-    return p;
-}
 
-// Reads the line at the start of `text` into the row; returns the line's length.
+    // The line end at or after p.
+    const char *stop(const char *p) const
+    {
+        if constexpr (kWordScan) {
+            while (m_end - p >= 8) {
+                const std::uint64_t m = bytesBelow(load8(p), 14);
+                if (!m) {
+                    p += 8;
+                    continue;
+                }
+                const char *hit = p + firstFlagged(m);
+                if (endsLine(*hit))
+                    return hit;
+                p = hit + 1;
+            }
+        }
+        while (p != m_end && !endsLine(*p))
+            ++p;
+        return p;
+    }
+
+private:
+    const char *const m_end;
+};
+
+// Reads the line at the start of `text` into the row; returns the line's length. Each item is
+// copied into the row as it is found, its doubled quotes read as one in passing; an empty item
+// becomes the placeholder blank, which keeps its cell filled.
 template <bool InText>
 std::size_t readRow(GridData &grid, int row, std::string_view text)
 {
-    const char *const begin = text.data();
-    const char *const end = begin + text.size();
+    const char *p = text.data();
+    const char *const end = p + text.size();
+    Scanner<InText> scan(p, end);
     if (row < 0 || row >= grid.rowCount())
-        return static_cast<std::size_t>(Scanner<InText>(begin, end).stop(begin) - begin);
+        return static_cast<std::size_t>(scan.stop(p) - text.data());
 
-    // All items are found before the row is built, so that its block is allocated once, at its
-    // exact cell count and text size.
-    Items items;
-    const char *stop = readItems<InText>(begin, end, static_cast<std::size_t>(grid.colCount()), items);
-    std::size_t textBytes = 0;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        const Item &item = items[i];
-        textBytes += item.size == 0 ? 1 : item.size - item.doubledQuotes;
-    }
-    GridData::RowBuilder cells(grid, row, items.size(), textBytes);
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        appendItem(cells, items[i]);
+    GridData::RowBuilder cells(grid, row);
+    const auto limit = static_cast<std::size_t>(grid.colCount());
+    p = scan.nonBlank(p);
+    while (p != end) {
+        const unsigned char c = static_cast<unsigned char>(*p);
+        if (Scanner<InText>::endsLine(static_cast<char>(c)))
+            break;
+        // Items past the column count would be dropped, so reading stops when the row is full.
+        if (cells.cellCount() == limit) {
+            p = scan.stop(p);
+            break;
+        }
+        if (c == ',') { // an empty item
+            cells.append(" ");
+            cells.endCell();
+            p = scan.nonBlank(p + 1);
+            continue;
+        }
+        if (c == '"') {
+            const char *const begin = ++p;
+            const char *piece = begin;
+            for (;;) {
+                const char *q = scan.quoteOrStop(p);
+                if (q != end && *q == '"' && q + 1 != end && q[1] == '"') { // a doubled quote
+                    cells.append(std::string_view(piece, static_cast<std::size_t>(q + 1 - piece)));
+                    p = piece = q + 2;
+                    continue;
+                }
+                // The closing quote, or none: then the rest of the line is the item.
+                if (q == begin)
+                    cells.append(" ");
+                else
+                    cells.append(std::string_view(piece, static_cast<std::size_t>(q - piece)));
+                p = q != end && *q == '"' ? q + 1 : q;
+                break;
+            }
+        } else {
+            const char *const begin = p;
+            p = scan.itemEnd(p);
+            cells.append(std::string_view(begin, static_cast<std::size_t>(p - begin)));
+        }
         cells.endCell();
+        // Blanks, at most one comma, blanks.
+        if (p != end && *p != ',')
+            p = scan.nonBlank(p);
+        if (p != end && *p == ',')
+            p = scan.nonBlank(p + 1);
     }
     cells.commit();
-    return static_cast<std::size_t>(stop - begin);
+    return static_cast<std::size_t>(p - text.data());
 }
 
 } // namespace
-
-void appendRowCommaText(std::string &out, const GridData &grid, int row)
-{
-    const int cols = grid.colCount();
-    const GridData::RowCells cells = grid.storedCells(row);
-    if (cols == 1 && (cells.size() == 0 || cells[0].empty())) {
-        out += "\"\"";
-        return;
-    }
-    const std::size_t stored = std::min(cells.size(), static_cast<std::size_t>(cols));
-    for (std::size_t c = 0; c < stored; ++c) {
-        if (c > 0)
-            out += ',';
-        appendField(out, cells[c]);
-    }
-    // Columns past the stored cells are empty: only their separators remain.
-    if (static_cast<std::size_t>(cols) > stored)
-        out.append(static_cast<std::size_t>(cols) - std::max<std::size_t>(stored, 1), ',');
-}
 
 std::string rowCommaText(const GridData &grid, int row)
 {

@@ -16,6 +16,10 @@ namespace zev {
 std::string rowCommaText(const GridData &grid, int row);
 /// Appends rowCommaText(grid, row) to `out` (no line end).
 void appendRowCommaText(std::string &out, const GridData &grid, int row);
+/// Writes rowCommaText(grid, row) at `out` (no line end) and returns the end of what it wrote.
+/// It may use up to rowCommaTextRoom(grid, row) bytes from `out`, a little more than it writes.
+char *writeRowCommaText(char *out, const GridData &grid, int row);
+std::size_t rowCommaTextRoom(const GridData &grid, int row);
 
 /// Reads a line of comma text into a row: the row is emptied, then the n-th item goes to column
 /// n-1; an empty item is stored as the placeholder blank " "; items past the column count are

@@ -86,55 +86,45 @@ void GridData::Row::fit()
 
 // ---- row builder ---------------------------------------------------------------------------
 
+namespace {
+constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
+// A scratch block beyond this is given back after the row, so one huge row does not keep its
+// size for the life of the grid.
+constexpr std::size_t kKeptScratchWords = 1 << 14;
+// Room for cells made before a row shows how many it has.
+constexpr std::size_t kFirstCellRoom = 64;
+} // namespace
+
 GridData::RowBuilder::RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes)
-    : RowBuilder(grid, row, cells, textBytes, false)
-{
-}
-
-GridData::RowBuilder::RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes, Scratch)
-    : RowBuilder(grid, row, cells, textBytes, true)
-{
-}
-
-GridData::RowBuilder::RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes, bool scratch)
-    : m_grid(grid), m_row(static_cast<std::size_t>(row)), m_scratch(scratch)
+    : m_grid(grid), m_row(static_cast<std::size_t>(row))
 {
     if (row < 0 || row >= grid.rowCount()) {
         m_row = kNoRow;
         return; // every cell is dropped
     }
     m_limit = static_cast<std::uint32_t>(grid.colCount());
-    allocate(std::min<std::size_t>(cells, m_limit), textBytes);
+    reserve(std::min<std::size_t>(std::max(cells, std::min<std::size_t>(m_limit, kFirstCellRoom)), m_limit), textBytes);
 }
 
-void GridData::RowBuilder::allocate(std::size_t cells, std::size_t textBytes)
+void GridData::RowBuilder::reserve(std::size_t cells, std::size_t textBytes)
 {
-    const std::size_t words = roundWords(wordsFor(cells, textBytes));
-    std::uint32_t *block;
-    std::size_t room;
-    if (m_scratch) {
-        if (m_grid.m_scratchWords < words) {
-            m_grid.m_scratch = allocateWords(words);
-            m_grid.m_scratchWords = words;
-        }
-        block = m_grid.m_scratch.get();
-        room = m_grid.m_scratchWords;
-    } else {
-        m_own = allocateWords(words);
-        block = m_own.get();
-        room = words;
+    const std::size_t words = wordsFor(cells, textBytes);
+    if (m_grid.m_scratchWords < words) {
+        const std::size_t rounded = roundWords(words);
+        m_grid.m_scratch = allocateWords(rounded);
+        m_grid.m_scratchWords = rounded;
     }
-    m_block = block;
-    m_words = room;
+    m_block = m_grid.m_scratch.get();
     m_cellRoom = static_cast<std::uint32_t>(cells);
-    m_textRoom = (room - kHeaderWords - cells) * 4;
+    m_text = textOf(m_block, cells);
+    m_textRoom = (m_grid.m_scratchWords - kHeaderWords - cells) * 4;
 }
 
 void GridData::RowBuilder::grow(std::size_t moreCells, std::size_t moreBytes)
 {
     std::size_t cells = m_cellRoom;
     if (m_count + moreCells > cells)
-        cells = std::min<std::size_t>(std::max<std::size_t>({cells * 2, m_count + moreCells, 8}), m_limit);
+        cells = std::min<std::size_t>(std::max<std::size_t>(cells * 2, m_count + moreCells), m_limit);
     std::size_t textBytes = m_textRoom;
     if (m_textSize + moreBytes > textBytes)
         textBytes = std::max(m_textSize + moreBytes, textBytes * 2);
@@ -144,17 +134,12 @@ void GridData::RowBuilder::grow(std::size_t moreCells, std::size_t moreBytes)
     const std::size_t words = roundWords(wordsFor(cells, textBytes));
     auto bigger = allocateWords(words);
     std::memcpy(bigger.get() + kHeaderWords, m_block + kHeaderWords, m_count * 4);
-    std::memcpy(textOf(bigger.get(), cells), text(), m_textSize);
-    if (m_scratch) {
-        m_grid.m_scratch = std::move(bigger);
-        m_grid.m_scratchWords = words;
-        m_block = m_grid.m_scratch.get();
-    } else {
-        m_own = std::move(bigger);
-        m_block = m_own.get();
-    }
-    m_words = words;
+    std::memcpy(textOf(bigger.get(), cells), m_text, m_textSize);
+    m_grid.m_scratch = std::move(bigger);
+    m_grid.m_scratchWords = words;
+    m_block = m_grid.m_scratch.get();
     m_cellRoom = static_cast<std::uint32_t>(cells);
+    m_text = textOf(m_block, cells);
     m_textRoom = (words - kHeaderWords - cells) * 4;
 }
 
@@ -169,42 +154,35 @@ void GridData::RowBuilder::commit()
     const std::uint32_t count = m_kept;
     if (count == 0) {
         target.reset();
-        return;
-    }
-    // Cells after the last non-empty one hold no text, so all of it belongs to the kept cells.
-    const std::size_t textBytes = m_textSize;
-    const std::size_t needed = wordsFor(count, textBytes);
-    if (!m_scratch) {
-        if (m_cellRoom != count)
-            std::memmove(textOf(m_block, count), text(), textBytes);
-        if (m_words > roundWords(needed + needed / 8)) {
-            // Built far larger than it turned out: keep only what it uses.
-            m_block[0] = count;
-            target.reset(copyBlock(m_block));
-            return;
+    } else {
+        // Cells after the last non-empty one hold no text, so all of it belongs to the kept ones.
+        const std::size_t textBytes = m_textSize;
+        const std::size_t needed = wordsFor(count, textBytes);
+        // The former block is reused when it fits without wasting most of itself; the pieces
+        // may have come from it, but are all in the scratch block by now.
+        std::uint32_t *dst = target.block();
+        std::size_t words = target.capacityWords();
+        std::unique_ptr<std::uint32_t[]> fresh;
+        if (words < needed || words > 2 * roundWords(needed)) {
+            words = roundWords(needed);
+            fresh = allocateWords(words);
+            dst = fresh.get();
         }
-        m_block[0] = count;
-        m_block[1] = static_cast<std::uint32_t>(m_words);
-        target.reset(std::move(m_own));
-        return;
+        dst[0] = count;
+        dst[1] = static_cast<std::uint32_t>(words);
+        if (m_cellRoom == count) {
+            std::memcpy(dst + kHeaderWords, m_block + kHeaderWords, count * 4 + textBytes);
+        } else {
+            std::memcpy(dst + kHeaderWords, m_block + kHeaderWords, count * 4);
+            std::memcpy(textOf(dst, count), m_text, textBytes);
+        }
+        if (fresh)
+            target.reset(std::move(fresh));
     }
-    // Laid out in the scratch block: copy into the row's own block when it has the room (the
-    // pieces came from it, but are all in the scratch block by now), else into a new one with
-    // a little room for the next edit.
-    std::uint32_t *dst = target.block();
-    std::unique_ptr<std::uint32_t[]> fresh;
-    std::size_t words = target.capacityWords();
-    if (words < needed) {
-        words = roundWords(needed + needed / 8);
-        fresh = allocateWords(words);
-        dst = fresh.get();
+    if (m_grid.m_scratchWords > kKeptScratchWords) {
+        m_grid.m_scratch.reset();
+        m_grid.m_scratchWords = 0;
     }
-    dst[0] = count;
-    dst[1] = static_cast<std::uint32_t>(words);
-    std::memcpy(dst + kHeaderWords, m_block + kHeaderWords, count * 4);
-    std::memcpy(textOf(dst, count), text(), textBytes);
-    if (fresh)
-        target.reset(std::move(fresh));
 }
 
 // ---- grid ----------------------------------------------------------------------------------
@@ -282,7 +260,7 @@ void GridData::setCell(int col, int row, std::string_view text)
         return;
     const std::size_t oldSize = c < old.size() ? old[c].size() : 0;
     const std::size_t cells = std::max(old.size(), c + 1);
-    RowBuilder builder(*this, row, cells, old.textBytes() - oldSize + text.size(), RowBuilder::Scratch{});
+    RowBuilder builder(*this, row, cells, old.textBytes() - oldSize + text.size());
     for (std::size_t i = 0; i < cells; ++i) {
         if (i == c)
             builder.append(text);
@@ -367,7 +345,7 @@ void GridData::moveColumn(int from, int to)
         if (old.size() <= lo)
             continue; // every cell the move touches is beyond the row's stored cells: all empty
         const std::size_t cells = std::max(old.size(), hi + 1);
-        RowBuilder builder(*this, static_cast<int>(r), cells, old.textBytes(), RowBuilder::Scratch{});
+        RowBuilder builder(*this, static_cast<int>(r), cells, old.textBytes());
         for (std::size_t i = 0; i < cells; ++i) {
             const std::size_t s = source(i);
             if (s < old.size())

@@ -76,27 +76,30 @@ public:
         setRow(row, std::span<const std::string_view>(cells.begin(), cells.size()));
     }
 
-    /// Writes one row's block directly, cell after cell, each from one or more pieces of bytes;
-    /// commit() replaces every cell of the row as setRow does (a row outside the grid is
-    /// ignored). With the exact cell count and byte total given up front, the row costs one
-    /// allocation and no copy; other figures only cost a regrowth. The pieces may be views into
-    /// this grid, that row included.
+    /// Writes one row cell after cell, each cell from one or more pieces of bytes; commit()
+    /// then replaces every cell of the row as setRow does (a row outside the grid is ignored).
+    /// The row is laid out in a scratch block the grid keeps and copied once into a block of its
+    /// exact size (its former block when that fits), so neither the cell count nor the sizes need
+    /// be known up front; `cells` and `textBytes` only size the scratch block. The pieces may be
+    /// views into this grid, that row included. While a builder is open the grid must not be
+    /// changed otherwise, nor a second builder opened on it.
     class RowBuilder
     {
     public:
-        RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes);
+        RowBuilder(GridData &grid, int row, std::size_t cells = 0, std::size_t textBytes = 0);
         RowBuilder(const RowBuilder &) = delete;
         RowBuilder &operator=(const RowBuilder &) = delete;
 
         /// Adds bytes to the cell being built.
         void append(std::string_view bytes)
         {
-            if (m_count >= m_limit || bytes.empty())
+            const std::size_t n = bytes.size();
+            if (m_count >= m_limit)
                 return;
-            if (bytes.size() > m_textRoom - m_textSize)
-                grow(0, bytes.size());
-            std::memcpy(text() + m_textSize, bytes.data(), bytes.size());
-            m_textSize += bytes.size();
+            if (n > m_textRoom - m_textSize)
+                grow(0, n);
+            copyBytes(m_text + m_textSize, bytes.data(), n);
+            m_textSize += n;
         }
         /// Ends the cell being built; the next append starts the next column.
         void endCell()
@@ -111,28 +114,43 @@ public:
                 m_kept = m_count;
             m_cellStart = m_textSize;
         }
+        /// Cells ended so far (at most the column count).
+        std::size_t cellCount() const { return m_count; }
         /// Stores the row; a cell begun and not ended counts as ended. The builder is spent.
         void commit();
 
     private:
-        friend class GridData;
-        struct Scratch
+        // Most cells are a few bytes long: copied inline, with no call.
+        static void copyBytes(char *dst, const char *src, std::size_t n)
         {
-        };
-        RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes, Scratch);
-        RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes, bool scratch);
-        static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
-        char *text() { return reinterpret_cast<char *>(m_block + 2 + m_cellRoom); }
+            if (n >= 8 && n <= 16) {
+                std::uint64_t a, b;
+                std::memcpy(&a, src, 8);
+                std::memcpy(&b, src + n - 8, 8);
+                std::memcpy(dst, &a, 8);
+                std::memcpy(dst + n - 8, &b, 8);
+            } else if (n >= 4 && n < 8) {
+                std::uint32_t a, b;
+                std::memcpy(&a, src, 4);
+                std::memcpy(&b, src + n - 4, 4);
+                std::memcpy(dst, &a, 4);
+                std::memcpy(dst + n - 4, &b, 4);
+            } else if (n > 0 && n < 4) {
+                dst[0] = src[0];
+                dst[n / 2] = src[n / 2];
+                dst[n - 1] = src[n - 1];
+            } else if (n > 16) {
+                std::memcpy(dst, src, n);
+            }
+        }
+        void reserve(std::size_t cells, std::size_t textBytes);
         void grow(std::size_t moreCells, std::size_t moreBytes);
-        void allocate(std::size_t cells, std::size_t textBytes);
 
         GridData &m_grid;
         std::size_t m_row;
         std::uint32_t m_limit = 0;   // cells past the column count are dropped
-        bool m_scratch;              // building in the grid's scratch block, copied in on commit
-        std::unique_ptr<std::uint32_t[]> m_own;
-        std::uint32_t *m_block = nullptr;
-        std::size_t m_words = 0;     // size of m_block
+        std::uint32_t *m_block = nullptr; // the grid's scratch block
+        char *m_text = nullptr;      // where the text starts in it
         std::uint32_t m_cellRoom = 0;
         std::size_t m_textRoom = 0;
         std::uint32_t m_count = 0;
@@ -229,7 +247,7 @@ private:
     std::vector<Row> m_rows;
     int m_colCount = 0;
     int m_fixedRows = 0;
-    // Where setCell and moveColumn lay a row out before copying it into the row's own block.
+    // Where a RowBuilder lays a row out before copying it into the row's own block.
     std::unique_ptr<std::uint32_t[]> m_scratch;
     std::size_t m_scratchWords = 0;
 };

@@ -37,24 +37,41 @@ void setRowCountAndFixed(GridData &grid, int rows)
 }
 
 // Streams the file text to `flush` in chunks, so a large grid is never held twice in memory.
+// Rows are written straight into the chunk's buffer.
 template<typename Flush>
 void writeGridText(const GridData &grid, std::size_t chunk, Flush &&flush)
 {
-    std::string buffer;
-    buffer.reserve(chunk + chunk / 4);
-    buffer += std::to_string(grid.rowCount());
-    buffer += "\r\n";
-    buffer += std::to_string(grid.colCount());
-    buffer += "\r\n";
+    std::size_t capacity = chunk + (chunk >> 2);
+    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
+    char *out = buffer.get();
+    auto appendText = [&](const std::string &text) {
+        std::memcpy(out, text.data(), text.size());
+        out += text.size();
+        *out++ = '\r';
+        *out++ = '\n';
+    };
+    appendText(std::to_string(grid.rowCount())); // room: a chunk holds far more than two counts
+    appendText(std::to_string(grid.colCount()));
     for (int r = 0; r < grid.rowCount(); ++r) {
-        appendRowCommaText(buffer, grid, r);
-        buffer += "\r\n";
-        if (buffer.size() >= chunk) {
-            flush(std::string_view(buffer));
-            buffer.clear();
+        const std::size_t room = rowCommaTextRoom(grid, r) + 2;
+        if (room > capacity - static_cast<std::size_t>(out - buffer.get())) {
+            flush(std::string_view(buffer.get(), static_cast<std::size_t>(out - buffer.get())));
+            out = buffer.get();
+            if (room > capacity) { // one row larger than a chunk
+                capacity = room;
+                buffer = std::make_unique_for_overwrite<char[]>(capacity);
+                out = buffer.get();
+            }
+        }
+        out = writeRowCommaText(out, grid, r);
+        *out++ = '\r';
+        *out++ = '\n';
+        if (static_cast<std::size_t>(out - buffer.get()) >= chunk) {
+            flush(std::string_view(buffer.get(), static_cast<std::size_t>(out - buffer.get())));
+            out = buffer.get();
         }
     }
-    flush(std::string_view(buffer));
+    flush(std::string_view(buffer.get(), static_cast<std::size_t>(out - buffer.get())));
 }
 
 // The grid text, whole in memory or read from a file in pieces, handed out line by line as
