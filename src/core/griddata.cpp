@@ -1,6 +1,7 @@
 #include "core/griddata.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <stdexcept>
 
@@ -164,7 +165,7 @@ void GridData::RowBuilder::commit()
         std::size_t words = target.capacityWords();
         std::unique_ptr<std::uint32_t[]> fresh;
         if (words < needed || words > 2 * roundWords(needed)) {
-            words = roundWords(needed);
+            words = roundWords(m_roomToGrow ? needed + needed / 8 : needed);
             fresh = allocateWords(words);
             dst = fresh.get();
         }
@@ -235,32 +236,21 @@ void GridData::setRowCount(int count)
     m_rows.resize(static_cast<std::size_t>(std::max(count, 0)));
 }
 
-std::string_view GridData::cell(int col, int row) const
-{
-    if (row < 0 || row >= rowCount() || col < 0)
-        return {};
-    const RowCells cells = m_rows[static_cast<std::size_t>(row)].cells();
-    return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : std::string_view();
-}
-
-GridData::RowCells GridData::storedCells(int row) const
-{
-    if (row < 0 || row >= rowCount())
-        return {};
-    return m_rows[static_cast<std::size_t>(row)].cells();
-}
-
 void GridData::setCell(int col, int row, std::string_view text)
 {
     if (row < 0 || row >= rowCount() || col < 0 || col >= m_colCount)
         return;
-    const RowCells old = m_rows[static_cast<std::size_t>(row)].cells();
+    Row &target = m_rows[static_cast<std::size_t>(row)];
+    const RowCells old = target.cells();
     const auto c = static_cast<std::size_t>(col);
     if (c >= old.size() && text.empty())
+        return;
+    if (editInPlace(target, c, text))
         return;
     const std::size_t oldSize = c < old.size() ? old[c].size() : 0;
     const std::size_t cells = std::max(old.size(), c + 1);
     RowBuilder builder(*this, row, cells, old.textBytes() - oldSize + text.size());
+    builder.m_roomToGrow = true; // a row written cell by cell grows again: then in place
     for (std::size_t i = 0; i < cells; ++i) {
         if (i == c)
             builder.append(text);
@@ -269,6 +259,43 @@ void GridData::setCell(int col, int row, std::string_view text)
         builder.endCell();
     }
     builder.commit();
+}
+
+bool GridData::editInPlace(Row &row, std::size_t col, std::string_view text)
+{
+    std::uint32_t *b = row.block();
+    if (!b)
+        return false;
+    const std::uint32_t count = b[0];
+    const auto newCount = static_cast<std::uint32_t>(std::max<std::size_t>(count, col + 1));
+    if (text.empty() && col + 1 >= count)
+        return false; // the row would end in an empty cell: it is laid out anew
+    const char *blockBytes = reinterpret_cast<const char *>(b);
+    const std::less<const char *> before;
+    if (!before(text.data(), blockBytes) && before(text.data(), blockBytes + row.capacityWords() * 4))
+        return false; // the text is in this very block
+    std::uint32_t *ends = b + kHeaderWords;
+    const std::uint32_t total = count == 0 ? 0 : ends[count - 1];
+    const std::uint32_t start = col == 0 ? 0 : col <= count ? ends[col - 1] : total;
+    const std::uint32_t end = col < count ? ends[col] : total;
+    const std::size_t newTotal = std::size_t(total) - (end - start) + text.size();
+    if (wordsFor(newCount, newTotal) > row.capacityWords())
+        return false;
+    char *bytes = textOf(b, count);
+    if (newCount != count) { // cells after the last stored one: the text moves for their ends
+        char *moved = textOf(b, newCount);
+        std::memmove(moved, bytes, total);
+        bytes = moved;
+        for (std::uint32_t i = count; i < newCount; ++i)
+            ends[i] = total;
+        b[0] = newCount;
+    }
+    const auto delta = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(end - start);
+    std::memmove(bytes + start + text.size(), bytes + end, total - end);
+    std::memcpy(bytes + start, text.data(), text.size());
+    for (std::size_t i = col; i < newCount; ++i)
+        ends[i] = static_cast<std::uint32_t>(ends[i] + delta);
+    return true;
 }
 
 void GridData::clearRow(int row)

@@ -60,9 +60,20 @@ public:
     };
 
     /// The cell's bytes; empty for a cell never written or outside the grid.
-    std::string_view cell(int col, int row) const;
+    std::string_view cell(int col, int row) const
+    {
+        if (col < 0)
+            return {};
+        const RowCells cells = storedCells(row);
+        return static_cast<std::size_t>(col) < cells.size() ? cells[static_cast<std::size_t>(col)] : std::string_view();
+    }
     /// The row's stored cells; none for a row never written or outside the grid.
-    RowCells storedCells(int row) const;
+    RowCells storedCells(int row) const
+    {
+        if (row < 0 || row >= rowCount())
+            return {};
+        return m_rows[static_cast<std::size_t>(row)].cells();
+    }
     /// Writes a cell inside the grid; a cell outside it is ignored.
     void setCell(int col, int row, std::string_view text);
     /// Empties every cell of a row.
@@ -120,6 +131,7 @@ public:
         void commit();
 
     private:
+        friend class GridData;
         // Most cells are a few bytes long: copied inline, with no call.
         static void copyBytes(char *dst, const char *src, std::size_t n)
         {
@@ -157,6 +169,7 @@ public:
         std::uint32_t m_kept = 0;    // cells up to the last non-empty one
         std::size_t m_textSize = 0;
         std::size_t m_cellStart = 0;
+        bool m_roomToGrow = false;   // a new block gets room for the row to grow a little
     };
 
     /// Copies every cell of row `from` onto row `to` (reusing the target row's block).
@@ -243,6 +256,8 @@ private:
     };
 
     static std::size_t firstIndex(int row) { return static_cast<std::size_t>(row < 0 ? 0 : row); }
+    // Writes a cell inside the row's own block when it has the room; false when it has not.
+    static bool editInPlace(Row &row, std::size_t col, std::string_view text);
 
     std::vector<Row> m_rows;
     int m_colCount = 0;

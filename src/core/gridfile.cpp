@@ -8,12 +8,22 @@
 #include <QFile>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
 #include <memory>
+#include <mutex>
+#include <thread>
+#include <utility>
 
 namespace zev {
 
 namespace {
+
+// A file is read this much at a time: big enough for few reads, small enough to stay in cache
+// while its lines are parsed.
+constexpr std::size_t kReadPiece = 1 << 18;
+std::size_t g_readPiece = 0; // the test seam's piece; 0: kReadPiece
 
 [[noreturn]] void throwIndexError(int index)
 {
@@ -36,43 +46,172 @@ void setRowCountAndFixed(GridData &grid, int rows)
     grid.setRowCount(rows);
 }
 
-// Streams the file text to `flush` in chunks, so a large grid is never held twice in memory.
-// Rows are written straight into the chunk's buffer.
-template<typename Flush>
-void writeGridText(const GridData &grid, std::size_t chunk, Flush &&flush)
+// Streams the file text to `sink` in chunks, so a large grid is never held twice in memory;
+// rows are written straight into a chunk's buffer. Two buffers take turns, so that the sink may
+// go on reading a chunk it was given until it is given the next one.
+template<typename Sink>
+void writeGridText(const GridData &grid, std::size_t chunk, Sink &sink)
 {
-    std::size_t capacity = chunk + (chunk >> 2);
-    auto buffer = std::make_unique_for_overwrite<char[]>(capacity);
-    char *out = buffer.get();
-    auto appendText = [&](const std::string &text) {
+    struct Buffer
+    {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+    };
+    Buffer buffers[2];
+    for (Buffer &b : buffers) {
+        b.capacity = chunk + (chunk >> 2);
+        b.bytes = std::make_unique_for_overwrite<char[]>(b.capacity);
+    }
+    // Whatever happens, the sink is done with both buffers before they go.
+    struct Drain
+    {
+        Sink &sink;
+        ~Drain() { sink.drain(); }
+    } drain{sink};
+
+    int current = 0;
+    char *out = buffers[0].bytes.get();
+    auto used = [&] { return static_cast<std::size_t>(out - buffers[current].bytes.get()); };
+    auto handOn = [&] {
+        sink.write(std::string_view(buffers[current].bytes.get(), used()));
+        current ^= 1;
+        out = buffers[current].bytes.get();
+    };
+    auto appendLine = [&](const std::string &text) {
         std::memcpy(out, text.data(), text.size());
         out += text.size();
         *out++ = '\r';
         *out++ = '\n';
     };
-    appendText(std::to_string(grid.rowCount())); // room: a chunk holds far more than two counts
-    appendText(std::to_string(grid.colCount()));
+    appendLine(std::to_string(grid.rowCount())); // room: a chunk holds far more than two counts
+    appendLine(std::to_string(grid.colCount()));
     for (int r = 0; r < grid.rowCount(); ++r) {
         const std::size_t room = rowCommaTextRoom(grid, r) + 2;
-        if (room > capacity - static_cast<std::size_t>(out - buffer.get())) {
-            flush(std::string_view(buffer.get(), static_cast<std::size_t>(out - buffer.get())));
-            out = buffer.get();
-            if (room > capacity) { // one row larger than a chunk
-                capacity = room;
-                buffer = std::make_unique_for_overwrite<char[]>(capacity);
-                out = buffer.get();
+        if (room > buffers[current].capacity - used()) {
+            handOn();
+            Buffer &b = buffers[current];
+            if (room > b.capacity) { // one row larger than a chunk; the sink is done with this buffer
+                b.capacity = room;
+                b.bytes = std::make_unique_for_overwrite<char[]>(b.capacity);
+                out = b.bytes.get();
             }
         }
         out = writeRowCommaText(out, grid, r);
         *out++ = '\r';
         *out++ = '\n';
-        if (static_cast<std::size_t>(out - buffer.get()) >= chunk) {
-            flush(std::string_view(buffer.get(), static_cast<std::size_t>(out - buffer.get())));
-            out = buffer.get();
+        if (used() >= chunk)
+            handOn();
+    }
+    if (used() != 0)
+        sink.write(std::string_view(buffers[current].bytes.get(), used()));
+}
+
+// The sink of gridFileBytes.
+struct ByteSink
+{
+    QByteArray bytes;
+    void write(std::string_view part) { bytes.append(part.data(), static_cast<qsizetype>(part.size())); }
+    void drain() noexcept {}
+};
+
+// The sink of a save. From the second chunk on, a second thread writes each chunk while the
+// text of the next one is made, so that making the text and handing it to the file system
+// overlap. Chunks are written in order, one at a time; a failure comes back from the next
+// write() or from finish().
+class SaveSink
+{
+public:
+    explicit SaveSink(AtomicFileWriter &file) : m_file(file) {}
+    ~SaveSink() { stop(); }
+    SaveSink(const SaveSink &) = delete;
+    SaveSink &operator=(const SaveSink &) = delete;
+
+    void write(std::string_view chunk)
+    {
+        if (!m_thread.joinable()) {
+            if (!m_started) { // most saves are one chunk: no thread for those
+                m_started = true;
+                m_file.write(chunk);
+                return;
+            }
+            m_thread = std::thread([this] { run(); });
+        }
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return !m_busy; });
+        rethrowFailure();
+        m_chunk = chunk;
+        m_busy = true;
+        m_work.notify_one();
+    }
+
+    /// Waits until every chunk handed on is written; keeps a failure for finish().
+    void drain() noexcept
+    {
+        std::unique_lock lock(m_mutex);
+        m_done.wait(lock, [this] { return !m_busy; });
+    }
+
+    /// Waits for the writing and throws its failure, if any.
+    void finish()
+    {
+        drain();
+        std::lock_guard lock(m_mutex);
+        rethrowFailure();
+    }
+
+private:
+    void rethrowFailure()
+    {
+        if (m_failure)
+            std::rethrow_exception(std::exchange(m_failure, nullptr));
+    }
+
+    void run()
+    {
+        std::unique_lock lock(m_mutex);
+        for (;;) {
+            m_work.wait(lock, [this] { return m_busy || m_stopping; });
+            if (!m_busy)
+                return;
+            const std::string_view chunk = m_chunk;
+            lock.unlock();
+            std::exception_ptr failure;
+            try {
+                m_file.write(chunk);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            lock.lock();
+            if (failure && !m_failure)
+                m_failure = failure;
+            m_busy = false;
+            m_done.notify_one();
         }
     }
-    flush(std::string_view(buffer.get(), static_cast<std::size_t>(out - buffer.get())));
-}
+
+    void stop()
+    {
+        if (!m_thread.joinable())
+            return;
+        {
+            std::lock_guard lock(m_mutex);
+            m_stopping = true;
+        }
+        m_work.notify_one();
+        m_thread.join();
+    }
+
+    AtomicFileWriter &m_file;
+    bool m_started = false;
+    std::mutex m_mutex;
+    std::condition_variable m_work;
+    std::condition_variable m_done;
+    std::string_view m_chunk;
+    bool m_busy = false;
+    bool m_stopping = false;
+    std::exception_ptr m_failure;
+    std::thread m_thread;
+};
 
 // The grid text, whole in memory or read from a file in pieces, handed out line by line as
 // LineReader does: a line ends at CR, LF or CR LF, the text at its first NUL. A file is read a
@@ -82,7 +221,10 @@ class GridText
 {
 public:
     explicit GridText(std::string_view whole) : m_pos(whole.data()), m_end(whole.data() + whole.size()) {}
-    GridText(QFile &file, const QString &path) : m_file(&file), m_path(path), m_left(std::max<qint64>(file.size(), 0)) {}
+    GridText(QFile &file, const QString &path, std::size_t piece)
+        : m_file(&file), m_path(path), m_left(std::max<qint64>(file.size(), 0)), m_piece(piece)
+    {
+    }
 
     /// The next line, a view valid until the next call; false at the end of the text.
     bool nextLine(std::string_view &line)
@@ -107,8 +249,6 @@ public:
     }
 
 private:
-    static constexpr std::size_t kPiece = 1 << 18;
-
     bool atLine()
     {
         while (!m_ended) {
@@ -144,7 +284,7 @@ private:
             return false;
         std::size_t held = static_cast<std::size_t>(m_dataEnd - m_end);
         if (!m_buffer) {
-            m_capacity = static_cast<std::size_t>(std::clamp<qint64>(m_left, 4096, kPiece));
+            m_capacity = static_cast<std::size_t>(std::clamp<qint64>(m_left, 1, static_cast<qint64>(m_piece)));
             m_buffer = std::make_unique_for_overwrite<char[]>(m_capacity);
         } else if (held != 0) {
             std::memmove(m_buffer.get(), m_end, held);
@@ -193,6 +333,7 @@ private:
     QFile *m_file = nullptr;
     QString m_path;
     qint64 m_left = 0; // bytes still to read: the size at opening bounds the read
+    std::size_t m_piece = 0;
     std::unique_ptr<char[]> m_buffer;
     std::size_t m_capacity = 0;
     const char *m_dataEnd = nullptr; // end of the bytes read
@@ -233,17 +374,19 @@ void loadGrid(GridData &grid, GridText &text)
 
 QByteArray gridFileBytes(const GridData &grid)
 {
-    QByteArray bytes;
-    writeGridText(grid, 1 << 16, [&](std::string_view part) {
-        bytes.append(part.data(), static_cast<qsizetype>(part.size()));
-    });
-    return bytes;
+    ByteSink sink;
+    writeGridText(grid, 1 << 16, sink);
+    return sink.bytes;
 }
 
 void saveGridFile(const GridData &grid, const QString &path)
 {
     AtomicFileWriter writer(path);
-    writeGridText(grid, 1 << 20, [&](std::string_view part) { writer.write(part); });
+    {
+        SaveSink sink(writer);
+        writeGridText(grid, 1 << 20, sink);
+        sink.finish();
+    }
     writer.commit();
 }
 
@@ -253,12 +396,17 @@ void loadGridFromBytes(GridData &grid, QByteArrayView bytes)
     loadGrid(grid, text);
 }
 
+void setGridFileReadPiece(std::size_t n)
+{
+    g_readPiece = n;
+}
+
 void loadGridFile(GridData &grid, const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw Error(QStringLiteral("Cannot open file %1").arg(path));
-    GridText text(file, path);
+    GridText text(file, path, g_readPiece != 0 ? g_readPiece : kReadPiece);
     loadGrid(grid, text);
 }
 
