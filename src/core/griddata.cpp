@@ -292,7 +292,8 @@ bool GridData::editInPlace(Row &row, std::size_t col, std::string_view text)
     }
     const auto delta = static_cast<std::int64_t>(text.size()) - static_cast<std::int64_t>(end - start);
     std::memmove(bytes + start + text.size(), bytes + end, total - end);
-    std::memcpy(bytes + start, text.data(), text.size());
+    if (!text.empty())
+        std::memcpy(bytes + start, text.data(), text.size());
     for (std::size_t i = col; i < newCount; ++i)
         ends[i] = static_cast<std::uint32_t>(ends[i] + delta);
     return true;
