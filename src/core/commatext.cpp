@@ -292,20 +292,14 @@ public:
     const char *quoteOrStop(const char *p) const
     {
 #if defined(__SSE2__)
-        while (m_end - p >= 16) {
+        for (; m_end - p >= 16; p += 16) {
             const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i *>(p));
-            // Codes below 14 take in CR, LF and NUL; the few others are passed over.
-            const __m128i low = InText ? _mm_cmpeq_epi8(_mm_min_epu8(v, _mm_set1_epi8(13)), v)
-                                       : _mm_cmpeq_epi8(v, _mm_setzero_si128());
-            const int m = _mm_movemask_epi8(_mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), low));
-            if (!m) {
-                p += 16;
-                continue;
-            }
-            const char *hit = p + std::countr_zero(static_cast<unsigned>(m));
-            if (*hit == '"' || endsLine(*hit))
-                return hit;
-            p = hit + 1;
+            __m128i hits = _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('"')), _mm_cmpeq_epi8(v, _mm_setzero_si128()));
+            if constexpr (InText)
+                hits = _mm_or_si128(hits, _mm_or_si128(_mm_cmpeq_epi8(v, _mm_set1_epi8('\r')),
+                                                       _mm_cmpeq_epi8(v, _mm_set1_epi8('\n'))));
+            if (const int m = _mm_movemask_epi8(hits))
+                return p + std::countr_zero(static_cast<unsigned>(m));
         }
 #endif
         if constexpr (kWordScan) {

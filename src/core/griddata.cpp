@@ -88,24 +88,10 @@ void GridData::Row::fit()
 // ---- row builder ---------------------------------------------------------------------------
 
 namespace {
-constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
 // A scratch block beyond this is given back after the row, so one huge row does not keep its
 // size for the life of the grid.
 constexpr std::size_t kKeptScratchWords = 1 << 14;
-// Room for cells made before a row shows how many it has.
-constexpr std::size_t kFirstCellRoom = 64;
 } // namespace
-
-GridData::RowBuilder::RowBuilder(GridData &grid, int row, std::size_t cells, std::size_t textBytes)
-    : m_grid(grid), m_row(static_cast<std::size_t>(row))
-{
-    if (row < 0 || row >= grid.rowCount()) {
-        m_row = kNoRow;
-        return; // every cell is dropped
-    }
-    m_limit = static_cast<std::uint32_t>(grid.colCount());
-    reserve(std::min<std::size_t>(std::max(cells, std::min<std::size_t>(m_limit, kFirstCellRoom)), m_limit), textBytes);
-}
 
 void GridData::RowBuilder::reserve(std::size_t cells, std::size_t textBytes)
 {

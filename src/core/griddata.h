@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <algorithm>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -97,7 +98,23 @@ public:
     class RowBuilder
     {
     public:
-        RowBuilder(GridData &grid, int row, std::size_t cells = 0, std::size_t textBytes = 0);
+        RowBuilder(GridData &grid, int row, std::size_t cells = 0, std::size_t textBytes = 0) : m_grid(grid)
+        {
+            if (row < 0 || row >= grid.rowCount())
+                return; // every cell is dropped
+            m_row = static_cast<std::size_t>(row);
+            m_limit = static_cast<std::uint32_t>(grid.colCount());
+            // Room for the cells a row is said to have, or for as many as a usual row has.
+            const std::size_t room = std::min<std::size_t>(std::max<std::size_t>(cells, std::min<std::uint32_t>(m_limit, 64)), m_limit);
+            if (2 + room + (textBytes + 3) / 4 > grid.m_scratchWords) [[unlikely]] {
+                reserve(room, textBytes);
+                return;
+            }
+            m_block = grid.m_scratch.get();
+            m_cellRoom = static_cast<std::uint32_t>(room);
+            m_text = reinterpret_cast<char *>(m_block + 2 + room);
+            m_textRoom = (grid.m_scratchWords - 2 - room) * 4;
+        }
         RowBuilder(const RowBuilder &) = delete;
         RowBuilder &operator=(const RowBuilder &) = delete;
 
@@ -158,8 +175,9 @@ public:
         void reserve(std::size_t cells, std::size_t textBytes);
         void grow(std::size_t moreCells, std::size_t moreBytes);
 
+        static constexpr std::size_t kNoRow = static_cast<std::size_t>(-1);
         GridData &m_grid;
-        std::size_t m_row;
+        std::size_t m_row = kNoRow;
         std::uint32_t m_limit = 0;   // cells past the column count are dropped
         std::uint32_t *m_block = nullptr; // the grid's scratch block
         char *m_text = nullptr;      // where the text starts in it

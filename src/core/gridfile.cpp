@@ -251,6 +251,13 @@ public:
 private:
     bool atLine()
     {
+        if (m_pos != m_end && *m_pos != '\0' && !m_ended) [[likely]]
+            return true;
+        return nextPiece();
+    }
+
+    bool nextPiece()
+    {
         while (!m_ended) {
             if (m_pos != m_end) {
                 if (*m_pos != '\0')
