@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <functional>
 #include <limits>
+#include <new>
 #include <stdexcept>
 
 namespace zev {
@@ -27,12 +28,15 @@ std::size_t roundWords(std::size_t words)
     return usable / 4;
 }
 
-std::unique_ptr<std::uint32_t[]> allocateWords(std::size_t words)
+detail::RowBlock allocateWords(std::size_t words)
 {
     // Offsets and the block size are 32-bit; a row beyond that cannot be represented.
     if (words > std::numeric_limits<std::uint32_t>::max() / 4)
         throw std::length_error("grid row too long");
-    return std::unique_ptr<std::uint32_t[]>(new std::uint32_t[words]); // left uninitialised
+    void *bytes = std::malloc(words * 4); // left uninitialised
+    if (!bytes)
+        throw std::bad_alloc();
+    return detail::RowBlock(static_cast<std::uint32_t *>(bytes));
 }
 
 char *textOf(std::uint32_t *block, std::size_t cells)
@@ -48,7 +52,7 @@ std::size_t usedWords(const std::uint32_t *block)
 }
 
 // A copy of the block at its used size.
-std::unique_ptr<std::uint32_t[]> copyBlock(const std::uint32_t *block)
+detail::RowBlock copyBlock(const std::uint32_t *block)
 {
     const std::size_t used = usedWords(block);
     const std::size_t words = roundWords(used);
@@ -149,7 +153,7 @@ void GridData::RowBuilder::commit()
         // may have come from it, but are all in the scratch block by now.
         std::uint32_t *dst = target.block();
         std::size_t words = target.capacityWords();
-        std::unique_ptr<std::uint32_t[]> fresh;
+        detail::RowBlock fresh;
         if (words < needed || words > 2 * roundWords(needed)) {
             words = roundWords(m_roomToGrow ? needed + needed / 8 : needed);
             fresh = allocateWords(words);

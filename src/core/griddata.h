@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 #include <memory>
@@ -12,6 +13,15 @@
 #include <vector>
 
 namespace zev {
+
+namespace detail {
+// A row's block: plain memory from malloc, which spares operator new's own layer on every row.
+struct FreeRowBlock
+{
+    void operator()(std::uint32_t *block) const noexcept { std::free(block); }
+};
+using RowBlock = std::unique_ptr<std::uint32_t[], FreeRowBlock>;
+} // namespace detail
 
 /// Cells are 8-bit byte strings kept exactly as read or written; a cell never written reads as
 /// empty. Rows are stored lazily and packed: a row holds its cells up to its last non-empty one
@@ -246,6 +256,8 @@ public:
     std::size_t cellBytes() const;
 
 private:
+    using Block = detail::RowBlock;
+
     // One row's block, or none while the row has no non-empty cell.
     class Row
     {
@@ -263,14 +275,14 @@ private:
             }
             return v;
         }
-        void reset(std::unique_ptr<std::uint32_t[]> block = {}) { m_block = std::move(block); }
+        void reset(Block block = {}) { m_block = std::move(block); }
         /// Keeps the first `count` cells (all after them empty), in place; none frees the block.
         void truncate(std::uint32_t count);
         /// Gives back the room a shrunk row no longer needs, when that is most of the block.
         void fit();
 
     private:
-        std::unique_ptr<std::uint32_t[]> m_block;
+        Block m_block;
     };
 
     static std::size_t firstIndex(int row) { return static_cast<std::size_t>(row < 0 ? 0 : row); }
@@ -281,7 +293,7 @@ private:
     int m_colCount = 0;
     int m_fixedRows = 0;
     // Where a RowBuilder lays a row out before copying it into the row's own block.
-    std::unique_ptr<std::uint32_t[]> m_scratch;
+    Block m_scratch;
     std::size_t m_scratchWords = 0;
 };
 
