@@ -70,10 +70,10 @@ char *writeField(char *out, const char *p, std::size_t n)
     return out;
 }
 
-// Rows up to this size are classified as a whole.
-constexpr std::size_t kRowCopy = 1024;
-
 #if defined(__SSE2__)
+// Rows up to this size are classified as a whole.
+constexpr std::size_t kWholeRow = 1024;
+
 // True when one of bits [start, start + n) is set; `bits` has a zero word past the last bit.
 // A field of up to 64 bytes, nearly every one, is tested without a branch on where it lies.
 inline bool anyBit(const std::uint64_t *bits, std::size_t start, std::size_t n)
@@ -101,8 +101,8 @@ inline void copy16(char *out, const char *p)
 // row's text; a text shorter than 16 bytes is classified from a copy.
 char *writeShortRow(char *out, const GridData::RowCells &cells, std::size_t count)
 {
-    std::uint64_t quoted[kRowCopy / 64 + 2] = {};
-    std::uint64_t changed[kRowCopy / 64 + 2] = {};
+    std::uint64_t quoted[kWholeRow / 64 + 2] = {};
+    std::uint64_t changed[kWholeRow / 64 + 2] = {};
     const char *const first = cells[0].data();
     const std::size_t size = cells.textBytes();
     const char *const last = first + size;
@@ -189,7 +189,7 @@ char *writeRowCommaText(char *out, const GridData &grid, int row)
     const std::size_t stored = std::min(cells.size(), cols);
     if (stored != 0) {
 #if defined(__SSE2__)
-        if (cells.textBytes() <= kRowCopy) {
+        if (cells.textBytes() <= kWholeRow) {
             out = writeShortRow(out, cells, stored);
         } else
 #endif

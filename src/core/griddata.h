@@ -1,9 +1,9 @@
 #pragma once
 // The record grid's cells: one model of byte strings, row-major, title row 0 included.
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
-#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
@@ -101,8 +101,8 @@ public:
     /// Writes one row cell after cell, each cell from one or more pieces of bytes; commit()
     /// then replaces every cell of the row as setRow does (a row outside the grid is ignored).
     /// The row is laid out in a scratch block the grid keeps and copied once into a block of its
-    /// exact size (its former block when that fits), so neither the cell count nor the sizes need
-    /// be known up front; `cells` and `textBytes` only size the scratch block. The pieces may be
+    /// size (its former block when that fits), so neither the cell count nor the sizes need be
+    /// known up front; `cells` and `textBytes` only size the scratch block. The pieces may be
     /// views into this grid, that row included. While a builder is open the grid must not be
     /// changed otherwise, nor a second builder opened on it.
     class RowBuilder
