@@ -191,19 +191,19 @@ void BM_SplitLinesToStrings(benchmark::State &state)
 void BM_BuildFileText(benchmark::State &state)
 {
     const zev::GridData grid = makeGrid();
-    std::string buffer;
-    buffer.reserve(1 << 21);
+    std::vector<char> buffer(1 << 21);
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
+        char *out = buffer.data();
         for (int r = 0; r < grid.rowCount(); ++r) {
-            zev::appendRowCommaText(buffer, grid, r);
-            buffer += "\r\n";
-            if (buffer.size() >= (1u << 20)) {
+            out = zev::writeRowCommaText(out, grid, r); // as the save writes its chunks
+            *out++ = '\r';
+            *out++ = '\n';
+            if (out - buffer.data() >= (1 << 20)) {
                 benchmark::DoNotOptimize(buffer.data());
-                buffer.clear();
+                out = buffer.data();
             }
         }
-        buffer.clear();
         g_text.add(seconds(start));
     }
     state.SetBytesProcessed(state.iterations() * g_fileBytes.size());

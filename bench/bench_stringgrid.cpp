@@ -133,7 +133,7 @@ void BM_ReadFirstByteOfStoredDataCells(benchmark::State &state)
     for (auto _ : state) {
         unsigned sum = 0;
         timed("read_stored", [&] {
-            grid.Data().forEachStoredCell(1, [&sum](int, int, std::string &t) {
+            grid.Data().forEachStoredCell(1, [&sum](int, int, std::string_view t) {
                 sum += t.empty() ? 0u : static_cast<unsigned char>(t[0]);
             });
         });
@@ -152,7 +152,7 @@ void BM_ReadFirstByteOfEveryDataCell(benchmark::State &state)
         timed("read_cells", [&] {
             for (int r = 1; r < data.rowCount(); ++r)
                 for (int c = 0; c < data.colCount(); ++c) {
-                    const std::string &t = data.cell(c, r);
+                    const std::string_view t = data.cell(c, r);
                     sum += t.empty() ? 0u : static_cast<unsigned char>(t[0]);
                 }
         });
@@ -404,7 +404,7 @@ void BM_WindowDeleteRow(benchmark::State &state)
         w.form->InsertRow1Click(nullptr);
         {
             TStringGrid::UpdateGuard update(w.grid());
-            w.grid().Data().setRow(1, zevbench::recordRow(1));
+            zevbench::setRowTexts(w.grid().Data(), 1, zevbench::recordRow(1));
         }
         state.ResumeTiming();
     }

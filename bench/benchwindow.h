@@ -19,6 +19,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace zevbench {
@@ -52,13 +53,20 @@ inline std::vector<std::string> recordRow(int r)
     return row;
 }
 
+/// Writes a row of owned texts.
+inline void setRowTexts(zev::GridData &data, int row, const std::vector<std::string> &cells)
+{
+    const std::vector<std::string_view> views(cells.begin(), cells.end());
+    data.setRow(row, views);
+}
+
 /// Fills `data` with `rows` rows (the title row included) of record texts.
 inline void fillRecords(zev::GridData &data, int rows)
 {
     data.setRowCount(rows);
     data.setColCount(kGridCols);
     for (int r = 0; r < rows; ++r)
-        data.setRow(r, recordRow(r));
+        setRowTexts(data, r, recordRow(r));
 }
 
 /// progrid.txt bytes of `rows` rows (title row included) x 8 columns of record texts.
@@ -73,7 +81,7 @@ inline QByteArray recordGridFile(int rows)
 inline QByteArray emptyGridFile()
 {
     zev::GridData data(kGridCols, 2, 1);
-    data.setRow(0, recordRow(0));
+    setRowTexts(data, 0, recordRow(0));
     return zev::gridFileBytes(data);
 }
 

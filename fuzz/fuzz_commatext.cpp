@@ -28,7 +28,7 @@ void checkRoundTrip(const zev::GridData &grid, int row)
     zev::GridData back(cols, row + 1, 0);
     zev::setRowCommaText(back, row, written);
     for (int c = 0; c < cols; ++c)
-        if (back.cell(c, row) != readBackAs(grid.cell(c, row), c, cols))
+        if (back.cell(c, row) != readBackAs(std::string(grid.cell(c, row)), c, cols))
             std::abort();
 }
 

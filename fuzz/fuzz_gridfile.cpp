@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const int cols = grid.colCount();
     for (int r = 0; r < grid.rowCount(); ++r) {
         for (int c = 0; c < cols; ++c) {
-            const std::string &was = grid.cell(c, r);
+            const std::string was(grid.cell(c, r));
             const std::string expected = !was.empty() ? was
                                          : cols >= 2 && c == cols - 1 ? std::string()
                                                                       : std::string(1, ' ');

@@ -3,6 +3,7 @@
 
 #include "core/griddata.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -15,11 +16,19 @@ namespace zev {
 std::string rowCommaText(const GridData &grid, int row);
 /// Appends rowCommaText(grid, row) to `out` (no line end).
 void appendRowCommaText(std::string &out, const GridData &grid, int row);
+/// Writes rowCommaText(grid, row) at `out` (no line end) and returns the end of what it wrote.
+/// It may use up to rowCommaTextRoom(grid, row) bytes from `out`, a little more than it writes.
+char *writeRowCommaText(char *out, const GridData &grid, int row);
+std::size_t rowCommaTextRoom(const GridData &grid, int row);
 
 /// Reads a line of comma text into a row: the row is emptied, then the n-th item goes to column
 /// n-1; an empty item is stored as the placeholder blank " "; items past the column count are
 /// dropped. A quoted item without its closing quote takes the rest of the line. The line ends at
 /// its first NUL. A row outside the grid is ignored.
 void setRowCommaText(GridData &grid, int row, std::string_view line);
+/// Reads the first line of a longer text into a row as setRowCommaText reads a line, where the
+/// line ends at the text's first CR, LF or NUL (CR and LF end it here rather than count as
+/// blanks). Returns the line's length, its line end not included.
+std::size_t readRowLine(GridData &grid, int row, std::string_view text);
 
 } // namespace zev

@@ -7,6 +7,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <cstddef>
+
 namespace zev {
 
 /// The most cells (rows x columns) a grid file may ask for; a file over it is refused unread.
@@ -27,8 +29,13 @@ void saveGridFile(const GridData &grid, const QString &path);
 /// A row count below 1 counts as 1, as does a column count; a row count not above the fixed rows
 /// lowers the fixed rows to count - 1.
 void loadGridFromBytes(GridData &grid, QByteArrayView bytes);
-/// Reads the file into the grid as loadGridFromBytes does. Throws zev::Error "Cannot open file
-/// %s" (grid unchanged) when it cannot be opened.
+/// Reads the file into the grid as loadGridFromBytes does, a piece at a time, never more than its
+/// size at opening. Throws zev::Error "Cannot open file %s" when it cannot be opened (grid
+/// unchanged) or read; a read failing part-way leaves the rows before it read, as a missing row
+/// line does.
 void loadGridFile(GridData &grid, const QString &path);
+
+/// Test seam: with n > 0, loadGridFile reads n bytes at a time; 0 restores the default.
+void setGridFileReadPiece(std::size_t n);
 
 } // namespace zev

@@ -18,10 +18,7 @@ inline bool isBlankText(std::string_view text)
 /// Empties every blank cell of the data rows (row 1 on); row 0, the titles, is never touched.
 inline void emptyBlankDataCells(GridData &grid)
 {
-    grid.forEachStoredCell(1, [](int, int, std::string &text) {
-        if (!text.empty() && isBlankText(text))
-            text.clear();
-    });
+    grid.emptyStoredCellsIf(1, [](int, int, std::string_view text) { return isBlankText(text); });
 }
 
 /// " Column " + (col + 1) + ", Row " + row + " ".

@@ -5,6 +5,10 @@
 #include <QFile>
 #include <QSaveFile>
 
+#if defined(__linux__)
+#include <fcntl.h>
+#endif
+
 namespace zev {
 
 namespace {
@@ -76,6 +80,26 @@ void AtomicFileWriter::write(std::string_view bytes)
         m_file->cancelWriting();
         throwWriteError();
     }
+    startWriteBack(size);
+}
+
+// The new version is synced to disk before it replaces the file. Starting the device on each
+// large piece as it is written lets that sync overlap the making of the next pieces, so the
+// final wait is for the last piece only. A hint: where it is not to be had, the sync does it all.
+void AtomicFileWriter::startWriteBack(qint64 size)
+{
+#if defined(__linux__)
+    m_unsynced += size;
+    if (m_unsynced < kWriteBackPiece || !m_file->flush())
+        return;
+    const int fd = m_file->handle();
+    if (fd >= 0)
+        ::sync_file_range(fd, m_synced, m_unsynced, SYNC_FILE_RANGE_WRITE);
+    m_synced += m_unsynced;
+    m_unsynced = 0;
+#else
+    (void)size;
+#endif
 }
 
 void AtomicFileWriter::commit()

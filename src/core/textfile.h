@@ -33,8 +33,13 @@ public:
     void commit();
 
 private:
+    static constexpr qint64 kWriteBackPiece = 1 << 20;
+    void startWriteBack(qint64 size);
+
     QString m_path;
     std::unique_ptr<QSaveFile> m_file;
+    qint64 m_synced = 0;   // bytes handed to the device so far
+    qint64 m_unsynced = 0; // bytes written since
 };
 
 /// Writes `bytes` as the whole new content of the file, atomically (see AtomicFileWriter).

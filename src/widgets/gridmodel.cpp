@@ -104,11 +104,11 @@ void GridModel::rowChanged(int row)
         Q_EMIT headerDataChanged(Qt::Horizontal, 0, m_cols - 1);
 }
 
-void GridModel::setCell(int col, int row, std::string text)
+void GridModel::setCell(int col, int row, std::string_view text)
 {
     if (col < 0 || col >= m_cols || row < 0 || row >= m_rows)
         return;
-    m_data.setCell(col, row, std::move(text));
+    m_data.setCell(col, row, text);
     const QModelIndex i = index(row, col);
     Q_EMIT dataChanged(i, i, {Qt::DisplayRole, Qt::EditRole});
     if (row == 0)

@@ -6,6 +6,9 @@
 
 #include <QAbstractTableModel>
 
+#include <string>
+#include <string_view>
+
 namespace zev {
 
 /// All rows of the grid, title row 0 included; row r of the model is row r of the grid. The
@@ -24,7 +27,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     /// The store's cell decoded as the display shows it.
-    static QString decode(const std::string &bytes) { return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size())); }
+    static QString decode(std::string_view bytes) { return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size())); }
     static std::string encode(const QString &text);
 
     void setRowCount(int count);
@@ -34,7 +37,7 @@ public:
     /// Tells the views that every cell of a row changed.
     void rowChanged(int row);
     /// Writes a cell and tells the views.
-    void setCell(int col, int row, std::string text);
+    void setCell(int col, int row, std::string_view text);
 
     /// Announces what changed in the store since the counts were last reported: rows and
     /// columns added or dropped at the end, then every cell as one changed range.

@@ -330,12 +330,12 @@ void TStringGrid::titleDragged(int, int oldVisual, int newVisual)
 
 // ---- cells ---------------------------------------------------------------------------------
 
-const std::string &TStringGrid::Cells(int col, int row) const
+std::string TStringGrid::Cells(int col, int row) const
 {
-    return m_data.cell(col, row);
+    return std::string(m_data.cell(col, row));
 }
 
-void TStringGrid::SetCells(int col, int row, const std::string &text)
+void TStringGrid::SetCells(int col, int row, std::string_view text)
 {
     if (m_updateDepth > 0) {
         m_data.setCell(col, row, text);
@@ -440,9 +440,9 @@ void TStringGrid::commitEditor()
     m_editorShown = text;
     m_editorBytes = bytes;
     if (m_updateDepth > 0)
-        m_data.setCell(m_col, m_row, std::move(bytes));
+        m_data.setCell(m_col, m_row, bytes);
     else
-        m_model->setCell(m_col, m_row, std::move(bytes));
+        m_model->setCell(m_col, m_row, bytes);
 }
 
 void TStringGrid::loadEditor()

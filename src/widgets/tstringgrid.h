@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 
 class QLineEdit;
 class QMenu;
@@ -66,10 +67,10 @@ public:
     int LeftCol() const;
     void SetLeftCol(int col);
 
-    /// The cell's bytes; empty for a cell outside the grid.
-    const std::string &Cells(int col, int row) const;
+    /// A copy of the cell's bytes; empty for a cell outside the grid.
+    std::string Cells(int col, int row) const;
     /// Writes a cell; writing the current cell also reloads the cell editor with the new text.
-    void SetCells(int col, int row, const std::string &text);
+    void SetCells(int col, int row, std::string_view text);
 
     /// Copies the texts of every column of row `from` onto row `to` (heights stay). Inside
     /// BeginUpdate/EndUpdate a loop of copies costs no view work per row.

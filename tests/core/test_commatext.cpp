@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <random>
+
 using namespace std::string_literals;
 using Cells = std::vector<std::string>;
 
@@ -19,7 +22,7 @@ Cells rowCells(const zev::GridData &grid, int row)
 {
     Cells cells;
     for (int c = 0; c < grid.colCount(); ++c)
-        cells.push_back(grid.cell(c, row));
+        cells.emplace_back(grid.cell(c, row));
     return cells;
 }
 
@@ -131,6 +134,93 @@ TEST(CommaText, WrittenCellWithLineBreaksReadsBackWithBlanks)
     zev::GridData back(3, 2, 1);
     zev::setRowCommaText(back, 1, zev::rowCommaText(grid, 1));
     EXPECT_EQ(rowCells(back, 1), (Cells{"first  second", "x y", "plain"}));
+}
+
+// The writing rules applied byte by byte, to hold the writer's fast paths against.
+std::string plainRowText(const Cells &cells)
+{
+    if (cells.size() == 1 && cells[0].empty())
+        return "\"\"";
+    std::string line;
+    for (std::size_t c = 0; c < cells.size(); ++c) {
+        if (c > 0)
+            line += ',';
+        const std::string &t = cells[c];
+        const bool quoted = std::any_of(t.begin(), t.end(), [](char ch) {
+            return static_cast<unsigned char>(ch) <= 32 || ch == '"' || ch == ',';
+        });
+        if (!quoted) {
+            line += t;
+            continue;
+        }
+        line += '"';
+        for (const char ch : t)
+            line += ch == '"' ? "\"\""s : ch == '\r' || ch == '\n' || ch == '\0' ? " "s : std::string(1, ch);
+        line += '"';
+    }
+    return line;
+}
+
+TEST(CommaTextWriter, AnyRowComesOutAsTheRulesSayWhateverItsLength)
+{
+    // Fields around the 16-byte and 64-bit word sizes the writer works in, rows short and past
+    // the size it classifies at once, each special byte at every place now and then.
+    std::mt19937 rng(551);
+    static const char special[] = {' ', '"', ',', '\r', '\n', '\0', '\t', '\x1f', '!', '\xff'};
+    static const int lengths[] = {0, 1, 7, 15, 16, 17, 31, 32, 33, 63, 64, 65, 130, 700};
+    for (int round = 0; round < 3000; ++round) {
+        const int cols = std::uniform_int_distribution<int>(1, round % 50 == 0 ? 40 : 9)(rng);
+        zev::GridData grid(cols, 1, 0);
+        Cells cells(static_cast<std::size_t>(cols));
+        for (std::string &t : cells) {
+            const int n = lengths[std::uniform_int_distribution<std::size_t>(0, std::size(lengths) - 1)(rng)];
+            for (int i = 0; i < n; ++i)
+                t += static_cast<char>('a' + i % 26);
+            for (int k = std::uniform_int_distribution<int>(-3, 2)(rng); k > 0 && n > 0; --k)
+                t[std::uniform_int_distribution<std::size_t>(0, t.size() - 1)(rng)] =
+                    special[std::uniform_int_distribution<std::size_t>(0, std::size(special) - 1)(rng)];
+        }
+        for (int c = 0; c < cols; ++c)
+            grid.setCell(c, 0, cells[static_cast<std::size_t>(c)]);
+        ASSERT_EQ(zev::rowCommaText(grid, 0), plainRowText(cells)) << "round " << round;
+        // The direct form writes the same within the room it asks for.
+        std::string room(zev::rowCommaTextRoom(grid, 0), '\x55');
+        const char *end = zev::writeRowCommaText(room.data(), grid, 0);
+        ASSERT_EQ(std::string_view(room.data(), static_cast<std::size_t>(end - room.data())), plainRowText(cells));
+    }
+}
+
+TEST(CommaTextReader, LineOfATextEndsAtItsFirstLineBreak)
+{
+    // Inside a text CR and LF end the line, where a line read on its own takes them as blanks;
+    // otherwise the two read alike.
+    const struct
+    {
+        std::string text;
+        std::size_t length;
+        Cells cells;
+    } cases[] = {
+        {"a,b\r\nc,d", 3, {"a", "b", ""}},
+        {"a,b\rc", 3, {"a", "b", ""}},
+        {"a ,\nb", 3, {"a", "", ""}},
+        {"\"open, quote\r\nnext", 12, {"open, quote", "", ""}},
+        {"\"q\"\"\n\"", 4, {"q\"", "", ""}},
+        {"x,y,z,w\r\n", 7, {"x", "y", "z"}}, // past the columns, still to the line end
+        {"\tx\0y\r\n"s, 2, {"x", "", ""}},
+        {"", 0, {"", "", ""}},
+        {"\r\n", 0, {"", "", ""}},
+        {",,\n", 2, {" ", " ", ""}},
+    };
+    for (const auto &c : cases) {
+        zev::GridData grid(3, 1, 0);
+        EXPECT_EQ(zev::readRowLine(grid, 0, c.text), c.length) << testing::PrintToString(c.text);
+        EXPECT_EQ(rowCells(grid, 0), c.cells) << testing::PrintToString(c.text);
+        zev::GridData alone(3, 1, 0);
+        zev::setRowCommaText(alone, 0, std::string_view(c.text).substr(0, c.length));
+        EXPECT_EQ(rowCells(alone, 0), c.cells) << testing::PrintToString(c.text);
+        zev::GridData outside(3, 1, 0);
+        EXPECT_EQ(zev::readRowLine(outside, 4, c.text), c.length) << "row outside the grid";
+    }
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "core/gridfile.h"
+#include "core/commatext.h"
+#include "core/linelist.h"
 #include "coretestutil.h"
 #include "testsupport.h"
 
@@ -16,7 +18,7 @@ Cells rowCells(const zev::GridData &grid, int row)
 {
     Cells cells;
     for (int c = 0; c < grid.colCount(); ++c)
-        cells.push_back(grid.cell(c, row));
+        cells.emplace_back(grid.cell(c, row));
     return cells;
 }
 
@@ -237,10 +239,10 @@ TEST_F(GridFile, CellWithLineBreaksMovesNoOtherRow)
 
 // What a saved cell reads back as: its text, except that an empty cell becomes the placeholder
 // blank unless it is the last cell of a row of two or more columns.
-std::string readBackAs(const std::string &text, int col, int cols)
+std::string readBackAs(std::string_view text, int col, int cols)
 {
     if (!text.empty())
-        return text;
+        return std::string(text);
     return cols >= 2 && col == cols - 1 ? std::string() : std::string(1, ' ');
 }
 
@@ -321,6 +323,130 @@ TEST_F(GridFile, GridWithoutRowsWritesItsCountsOnly)
     EXPECT_EQ(zevtest::errorOf([&] { zev::loadGridFromBytes(back, bytes); }), u"List index out of bounds (2)"_s);
     EXPECT_EQ(back.rowCount(), 1);
     EXPECT_EQ(back.fixedRows(), 0);
+}
+
+// The grid's whole state, for comparing two loads.
+std::string gridState(const zev::GridData &grid)
+{
+    std::string state = std::to_string(grid.rowCount()) + "x" + std::to_string(grid.colCount()) + "/" +
+                        std::to_string(grid.fixedRows());
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.colCount(); ++c)
+            state += "|" + std::string(grid.cell(c, r));
+    return state;
+}
+
+// A loader's outcome: the grid's state and the message of its failure, if any.
+template<typename Load>
+std::string outcome(Load &&load)
+{
+    zev::GridData grid = oldGrid(3, 4);
+    std::string message;
+    try {
+        load(grid);
+    } catch (const zev::Error &e) {
+        message = e.message().toStdString();
+    }
+    return message + " => " + gridState(grid);
+}
+
+std::string randomGridText(std::mt19937 &rng)
+{
+    static const char *const pieces[] = {"a", "bc", " ", ",", "\"", "\"\"", "x y", "\t", "\r", "\n", "\r\n",
+                                         "\xff", "word,", "\"q,r\"", "  "};
+    auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng); };
+    static const char *const lineEnds[] = {"\r\n", "\n", "\r"};
+    const char *const end = lineEnds[pick(3)];
+    const int rows = 1 + pick(9);
+    std::string text = std::to_string(rows) + end + std::to_string(1 + pick(5)) + end;
+    for (int r = 0; r < rows + pick(3) - 1; ++r) {
+        for (int k = pick(8); k > 0; --k)
+            text += pieces[pick(static_cast<int>(std::size(pieces)))];
+        text += pick(6) == 0 ? lineEnds[pick(3)] : end;
+    }
+    if (pick(8) == 0)
+        text.insert(static_cast<std::size_t>(pick(static_cast<int>(text.size()) + 1)), 1, '\0');
+    if (pick(4) == 0)
+        text.pop_back(); // a last line without its end, or half of a CR LF
+    return text;
+}
+
+TEST_F(GridFile, FileReadInPiecesLoadsAsTheSameBytesInMemory)
+{
+    // Whatever the size of the pieces, lines split across them, a CR LF cut in two, a NUL in a
+    // later piece: the file loads exactly as its bytes do, failures included.
+    std::mt19937 rng(90210);
+    struct PieceSize
+    {
+        explicit PieceSize(std::size_t n) { zev::setGridFileReadPiece(n); }
+        ~PieceSize() { zev::setGridFileReadPiece(0); }
+    };
+    for (int round = 0; round < 300; ++round) {
+        const std::string text = randomGridText(rng);
+        ASSERT_TRUE(zevtest::writeFile(path(), QByteArray::fromStdString(text)));
+        const std::string fromBytes = outcome([&](zev::GridData &g) {
+            zev::loadGridFromBytes(g, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+        });
+        for (const std::size_t piece : {1, 2, 3, 5, 16, 0}) {
+            const PieceSize size(piece);
+            ASSERT_EQ(outcome([&](zev::GridData &g) { zev::loadGridFile(g, path()); }), fromBytes)
+                << "piece " << piece << ", text " << testing::PrintToString(text);
+        }
+    }
+}
+
+TEST_F(GridFile, RowsReadAsTheirLinesReadAlone)
+{
+    // Rows are read out of the whole text; each must come out as its line read on its own.
+    std::mt19937 rng(4242);
+    for (int round = 0; round < 300; ++round) {
+        const std::string text = randomGridText(rng);
+        zev::GridData grid = oldGrid(3, 4);
+        try {
+            zev::loadGridFromBytes(grid, QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
+        } catch (const zev::Error &) {
+            continue; // the failures have their own test
+        }
+        const zev::LineList lines = zev::splitLines(text);
+        ASSERT_GE(lines.size(), static_cast<std::size_t>(grid.rowCount()) + 2);
+        zev::GridData alone(grid.colCount(), grid.rowCount(), 0);
+        for (int r = 0; r < grid.rowCount(); ++r)
+            zev::setRowCommaText(alone, r, lines[static_cast<std::size_t>(r) + 2]);
+        for (int r = 0; r < grid.rowCount(); ++r)
+            ASSERT_EQ(rowCells(grid, r), rowCells(alone, r)) << "row " << r << " of " << testing::PrintToString(text);
+    }
+}
+
+// A grid whose file text runs to several chunks of a save.
+zev::GridData largeGrid()
+{
+    zev::GridData grid(6, 30000, 1);
+    for (int r = 0; r < grid.rowCount(); ++r)
+        for (int c = 0; c < grid.colCount(); ++c)
+            grid.setCell(c, r, "row " + std::to_string(r) + (c % 2 ? ", \"quoted\"" : "-plain") + std::to_string(c));
+    return grid;
+}
+
+TEST_F(GridFile, LargeSaveWritesEveryChunkInOrder)
+{
+    const zev::GridData grid = largeGrid();
+    const QByteArray bytes = zev::gridFileBytes(grid);
+    ASSERT_GT(bytes.size(), 3 << 20);
+    zev::saveGridFile(grid, path());
+    EXPECT_TRUE(zevtest::readFile(path()) == bytes);
+}
+
+TEST_F(GridFile, LargeSaveFailingInALaterChunkKeepsTheFormerFile)
+{
+    const zev::GridData grid = largeGrid();
+    const QByteArray former = "1\r\n1\r\nformer\r\n";
+    ASSERT_TRUE(zevtest::writeFile(path(), former));
+    for (const qint64 budget : {qint64(1) << 20, qint64(5) << 19, qint64(3) << 20}) {
+        zevtest::WriteFailure failure(budget);
+        EXPECT_EQ(zevtest::errorOf([&] { zev::saveGridFile(grid, path()); }), u"Stream write error"_s) << budget;
+        EXPECT_EQ(zevtest::readFile(path()), former) << budget;
+    }
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{u"progrid.txt"_s}); // no new version left
 }
 
 } // namespace

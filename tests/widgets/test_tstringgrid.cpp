@@ -275,10 +275,7 @@ TEST_F(GridTest, ABulkChangeOfTheCurrentCellShowsInTheEditor)
     start(3, 3);
     {
         TStringGrid::UpdateGuard update(*grid);
-        grid->Data().forEachStoredCell(1, [](int, int, std::string &text) {
-            if (text == " ")
-                text.clear();
-        });
+        grid->Data().emptyStoredCellsIf(1, [](int, int, std::string_view text) { return text == " "; });
     }
     EXPECT_EQ(grid->EditorText(), QString());
     EXPECT_EQ(log, (Log{"mask 3,3"}));
