@@ -2,6 +2,7 @@
 // Helpers shared by the core tests.
 
 #include "core/error.h"
+#include "testsupport.h"
 #include "core/textfile.h"
 
 #include <QString>
@@ -10,18 +11,6 @@
 
 namespace zevtest {
 
-/// The message of the zev::Error that `f` throws; fails the test when it throws none.
-template<typename F>
-QString errorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const zev::Error &e) {
-        return e.message();
-    }
-    ADD_FAILURE() << "no zev::Error thrown";
-    return {};
-}
 
 /// Makes every save fail after `n` bytes while alive.
 class WriteFailure

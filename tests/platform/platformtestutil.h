@@ -2,6 +2,7 @@
 // Helpers shared by the platform tests.
 
 #include "core/error.h"
+#include "testsupport.h"
 
 #include <QByteArray>
 #include <QDir>
@@ -21,18 +22,6 @@ QT_END_NAMESPACE
 
 namespace zevtest {
 
-/// The message of the zev::Error that `f` throws; fails the test when it throws none.
-template<typename F>
-QString platformErrorOf(F &&f)
-{
-    try {
-        f();
-    } catch (const zev::Error &e) {
-        return e.message();
-    }
-    ADD_FAILURE() << "no zev::Error thrown";
-    return {};
-}
 
 /// Writes a file, creating its folders.
 inline void putFile(const QString &path, const QByteArray &bytes)

@@ -16,7 +16,7 @@
 
 using namespace zev;
 using namespace Qt::StringLiterals;
-using zevtest::platformErrorOf;
+using zevtest::errorOf;
 using zevtest::putFile;
 
 namespace {
@@ -52,7 +52,7 @@ TEST(SpecialFolders, EachReaderAsksForItsFolderOrRaises)
 
         folders.removeFolder(r.folder);
         out = u"as passed"_s;
-        EXPECT_EQ(platformErrorOf([&] { r.reader(folders, out); }), u"SHGetPathFromIDList failed : invalid pidl"_s);
+        EXPECT_EQ(errorOf([&] { r.reader(folders, out); }), u"SHGetPathFromIDList failed : invalid pidl"_s);
         EXPECT_EQ(out, u"as passed"_s);
     }
 }
@@ -100,7 +100,7 @@ TEST(HostSpecialFolders, FollowsTheUserDirsAndConventions)
     for (const auto &r : kReaders) {
         SCOPED_TRACE(r.name);
         QString out;
-        EXPECT_EQ(platformErrorOf([&] { r.reader(homeless, out); }), u"SHGetPathFromIDList failed : invalid pidl"_s);
+        EXPECT_EQ(errorOf([&] { r.reader(homeless, out); }), u"SHGetPathFromIDList failed : invalid pidl"_s);
     }
 }
 

@@ -5,7 +5,7 @@
 #include "platformtestutil.h"
 
 using namespace zev;
-using zevtest::platformErrorOf;
+using zevtest::errorOf;
 
 namespace {
 
@@ -73,7 +73,7 @@ TEST(RegistryAccess, ReadStringFollowsTheTextRules)
         SCOPED_TRACE(c.value);
         const QString name = QString::fromLatin1(c.value);
         if (c.error)
-            EXPECT_EQ(platformErrorOf([&] { reg.readString(name); }), QString::fromLatin1(c.error));
+            EXPECT_EQ(errorOf([&] { reg.readString(name); }), QString::fromLatin1(c.error));
         else
             EXPECT_EQ(reg.readString(name), QString::fromLatin1(c.text));
     }
@@ -103,7 +103,7 @@ TEST(RegistryAccess, ReadRegistryValueAsTextConvertsByType)
         SCOPED_TRACE(c.value);
         QString text = QStringLiteral("stale");
         if (c.error) {
-            EXPECT_EQ(platformErrorOf([&] {
+            EXPECT_EQ(errorOf([&] {
                           ReadRegistryValueAsText(*registry, RegRoot::LocalMachine, kKey, QString::fromLatin1(c.value), text);
                       }),
                       QString::fromLatin1(c.error));
@@ -182,7 +182,7 @@ TEST(FixtureRegistry, RejectsMalformedLinesNamingThem)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(platformErrorOf([&] { FixtureRegistry::fromText(QString::fromLatin1(c.text)); }),
+        EXPECT_EQ(errorOf([&] { FixtureRegistry::fromText(QString::fromLatin1(c.text)); }),
                   QString::fromLatin1(c.message));
     }
 }
@@ -229,6 +229,6 @@ TEST(FixtureRegistry, LoadsTheSharedFixtureFile)
     }
     EXPECT_EQ(shown, (QStringList{QStringLiteral("Zeta"), QStringLiteral("alpha"), QStringLiteral("Zeta")}));
     EXPECT_EQ(errors, QStringList{QStringLiteral("Invalid data type for 'DisplayName'")});
-    EXPECT_EQ(platformErrorOf([&] { registry.loadFile(QStringLiteral(ZEV_TEST_DATA "/platform/none.txt")); }),
+    EXPECT_EQ(errorOf([&] { registry.loadFile(QStringLiteral(ZEV_TEST_DATA "/platform/none.txt")); }),
               QStringLiteral("Cannot open file " ZEV_TEST_DATA "/platform/none.txt"));
 }

@@ -11,13 +11,13 @@
 
 using namespace zev;
 using namespace Qt::StringLiterals;
-using zevtest::platformErrorOf;
+using zevtest::errorOf;
 
 TEST(Automation, OleErrorTextIsTheCodeInUpperCaseHex)
 {
-    EXPECT_EQ(platformErrorOf([] { raiseOleError(0x8000ABCD); }), u"OLE error 8000ABCD"_s);
-    EXPECT_EQ(platformErrorOf([] { raiseOleError(0x1F); }), u"OLE error 0000001F"_s);
-    EXPECT_EQ(platformErrorOf([] { raiseOleError(0x80004005, u"Class not registered"_s); }), u"Class not registered"_s);
+    EXPECT_EQ(errorOf([] { raiseOleError(0x8000ABCD); }), u"OLE error 8000ABCD"_s);
+    EXPECT_EQ(errorOf([] { raiseOleError(0x1F); }), u"OLE error 0000001F"_s);
+    EXPECT_EQ(errorOf([] { raiseOleError(0x80004005, u"Class not registered"_s); }), u"Class not registered"_s);
 }
 
 TEST(SpVoice, ServesRateVolumeAndSpeak)
@@ -65,7 +65,7 @@ TEST(SpVoice, RefusesWhatItDoesNotServe)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(platformErrorOf(c.call), c.message);
+        EXPECT_EQ(errorOf(c.call), c.message);
     }
     EXPECT_EQ(voice->getProperty(u"rate"_s), QVariant(0)); // nothing refused was kept
     EXPECT_EQ(voice->getProperty(u"volume"_s), QVariant(100));
@@ -76,11 +76,11 @@ TEST(SpVoice, FailuresCarryTheServicesMessageOrTheCode)
 {
     {
         FixtureSpeech speech;
-        EXPECT_EQ(platformErrorOf([&] { speech.createObject(u"SAPI.SpVoices"_s); }), u"Invalid class string"_s);
+        EXPECT_EQ(errorOf([&] { speech.createObject(u"SAPI.SpVoices"_s); }), u"Invalid class string"_s);
         speech.createFailure = FixtureSpeech::Failure{OleCode::ClassNotRegistered, QString()};
-        EXPECT_EQ(platformErrorOf([&] { speech.createObject(speechClassName()); }), u"OLE error 80040154"_s);
+        EXPECT_EQ(errorOf([&] { speech.createObject(speechClassName()); }), u"OLE error 80040154"_s);
         speech.createFailure = FixtureSpeech::Failure{OleCode::ClassNotRegistered, u"Class not registered"_s};
-        EXPECT_EQ(platformErrorOf([&] { speech.createObject(speechClassName()); }), u"Class not registered"_s);
+        EXPECT_EQ(errorOf([&] { speech.createObject(speechClassName()); }), u"Class not registered"_s);
         EXPECT_EQ(speech.liveObjects, 0);
     }
     const struct
@@ -98,7 +98,7 @@ TEST(SpVoice, FailuresCarryTheServicesMessageOrTheCode)
         FixtureSpeech speech;
         speech.callFailures.insert(QString::fromLatin1(c.failing), c.failure);
         // As the speaker button uses it: the object is released however the calls end.
-        EXPECT_EQ(platformErrorOf([&] {
+        EXPECT_EQ(errorOf([&] {
                       auto voice = speech.createObject(speechClassName());
                       voice->setProperty(u"rate"_s, -4);
                       voice->setProperty(u"volume"_s, 100);
@@ -170,7 +170,7 @@ TEST_F(EspeakVoice, SpeaksThroughTheSynthesiserAndPlaysItsSound)
     EXPECT_FALSE(QFile::exists(m_tmp.filePath(u"args"_s)));
 
     m_playError = u"No audio output device is available"_s;
-    EXPECT_EQ(platformErrorOf([&] { voice->invoke(u"Speak"_s, {u"again"_s, 0}); }), m_playError);
+    EXPECT_EQ(errorOf([&] { voice->invoke(u"Speak"_s, {u"again"_s, 0}); }), m_playError);
 }
 
 TEST_F(EspeakVoice, FailuresOfTheSynthesiser)
@@ -189,7 +189,7 @@ TEST_F(EspeakVoice, FailuresOfTheSynthesiser)
         SCOPED_TRACE(c.what);
         EspeakSpeech speech(program(c.body), {}, player());
         auto voice = speech.createObject(speechClassName());
-        EXPECT_EQ(platformErrorOf([&] { voice->invoke(u"Speak"_s, {u"hello"_s, 0}); }), c.message);
+        EXPECT_EQ(errorOf([&] { voice->invoke(u"Speak"_s, {u"hello"_s, 0}); }), c.message);
     }
     EXPECT_TRUE(m_played.isEmpty());
 }
@@ -198,18 +198,18 @@ TEST_F(EspeakVoice, ClassIsRegisteredOnlyWithTheProgram)
 {
     const QString synth = program("exit 0\n");
     EXPECT_NO_THROW(EspeakSpeech(u"synth"_s, {m_tmp.path()}, player()).createObject(speechClassName()));
-    EXPECT_EQ(platformErrorOf([&] { EspeakSpeech(u"synth"_s, {m_tmp.path() + u"/none"_s}).createObject(speechClassName()); }),
+    EXPECT_EQ(errorOf([&] { EspeakSpeech(u"synth"_s, {m_tmp.path() + u"/none"_s}).createObject(speechClassName()); }),
               u"Class not registered"_s);
-    EXPECT_EQ(platformErrorOf([&] { EspeakSpeech(m_tmp.filePath(u"none"_s)).createObject(speechClassName()); }),
+    EXPECT_EQ(errorOf([&] { EspeakSpeech(m_tmp.filePath(u"none"_s)).createObject(speechClassName()); }),
               u"Class not registered"_s);
-    EXPECT_EQ(platformErrorOf([&] { EspeakSpeech(synth).createObject(u"SAPI.SpVoice.1x"_s); }), u"Invalid class string"_s);
+    EXPECT_EQ(errorOf([&] { EspeakSpeech(synth).createObject(u"SAPI.SpVoice.1x"_s); }), u"Invalid class string"_s);
 
 }
 
 TEST_F(EspeakVoice, SpeaksWithThisComputersSynthesiser)
 {
     if (QStandardPaths::findExecutable(u"espeak-ng"_s).isEmpty()) {
-        EXPECT_EQ(platformErrorOf([] { EspeakSpeech().createObject(speechClassName()); }), u"Class not registered"_s);
+        EXPECT_EQ(errorOf([] { EspeakSpeech().createObject(speechClassName()); }), u"Class not registered"_s);
         GTEST_SKIP() << "espeak-ng is not installed";
     }
     EspeakSpeech speech(u"espeak-ng"_s, {}, player());
@@ -226,7 +226,7 @@ TEST_F(EspeakVoice, SpeaksWithThisComputersSynthesiser)
     QString error;
     const bool haveOutput = playWaveToEnd(m_played[0], error);
     if (!haveOutput)
-        EXPECT_EQ(platformErrorOf([&] { played->invoke(u"Speak"_s, {u"Hi"_s, 0}); }), error);
+        EXPECT_EQ(errorOf([&] { played->invoke(u"Speak"_s, {u"Hi"_s, 0}); }), error);
 }
 
 TEST(EspeakSpeech, RateMapsToWordsAMinute)
