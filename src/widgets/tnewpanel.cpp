@@ -137,10 +137,11 @@ bool TNewPanel::overChild(QMouseEvent *e) const
     return childAt(e->position().toPoint()) != nullptr;
 }
 
-void TNewPanel::mousePressEvent(QMouseEvent *e)
+// Events passed on from a child are the child's; the panel's own go to its handler, guarded,
+// with the event noted so that a handler starting a drag knows where it began.
+template<typename F>
+void TNewPanel::raiseOwnEvent(QMouseEvent *e, F &&handler)
 {
-    if (m_dragging)
-        return;
     if (overChild(e)) {
         e->ignore();
         return;
@@ -148,9 +149,18 @@ void TNewPanel::mousePressEvent(QMouseEvent *e)
     noteEvent(e);
     m_inMouseEvent = true;
     const QPoint at = e->position().toPoint();
-    if (OnMouseDown)
-        zev::runGuarded([&] { OnMouseDown(this, e->button(), e->modifiers(), at.x(), at.y()); });
+    zev::runGuarded([&] { handler(at); });
     m_inMouseEvent = false;
+}
+
+void TNewPanel::mousePressEvent(QMouseEvent *e)
+{
+    if (m_dragging)
+        return;
+    raiseOwnEvent(e, [&](QPoint at) {
+        if (OnMouseDown)
+            OnMouseDown(this, e->button(), e->modifiers(), at.x(), at.y());
+    });
 }
 
 void TNewPanel::mouseMoveEvent(QMouseEvent *e)
@@ -164,16 +174,10 @@ void TNewPanel::mouseMoveEvent(QMouseEvent *e)
         move(target);
         return;
     }
-    if (overChild(e)) {
-        e->ignore();
-        return;
-    }
-    noteEvent(e);
-    m_inMouseEvent = true;
-    const QPoint at = e->position().toPoint();
-    if (OnMouseMove)
-        zev::runGuarded([&] { OnMouseMove(this, e->modifiers(), at.x(), at.y()); });
-    m_inMouseEvent = false;
+    raiseOwnEvent(e, [&](QPoint at) {
+        if (OnMouseMove)
+            OnMouseMove(this, e->modifiers(), at.x(), at.y());
+    });
 }
 
 void TNewPanel::mouseReleaseEvent(QMouseEvent *e)

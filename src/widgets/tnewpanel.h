@@ -58,6 +58,8 @@ private:
     void updateMargins();
     void noteEvent(QMouseEvent *e);
     bool overChild(QMouseEvent *e) const;
+    template<typename F>
+    void raiseOwnEvent(QMouseEvent *e, F &&handler);
     void endDrag();
 
     int m_color = 0xf0f0f0;
