@@ -1,11 +1,14 @@
 // The grid file at the size the program must stay fast with: 200,000 rows x 8 columns.
-// Measures, in one run: load against splitting the same bytes into lines with memchr, save
-// against writing the same bytes with one write(), and resident memory after a load against
-// the file size; prints the three ratios at the end.
+// Measures: the load as a start-up pays it (one load in a fresh process, run a few times)
+// against splitting the same bytes into lines with memchr, the save against writing the same
+// bytes with one write() and fdatasync() (the save syncs too), and resident memory after a load
+// against the file size; prints the three ratios at the end, then where the time goes (repeated
+// loads in one process, which reuse a warm heap, among them).
 #include "core/commatext.h"
 #include "core/gridfile.h"
 #include "core/textfile.h"
 
+#include <QProcess>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -259,10 +262,45 @@ BENCHMARK(BM_PlainWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BuildFileText)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PlainWriteSynced)->Unit(benchmark::kMillisecond);
 
+constexpr int kFreshRuns = 7;
+
+// One load in this fresh process: prints its seconds.
+int loadOnce(const char *path)
+{
+    auto *grid = new zev::GridData(8, 50, 1);
+    const auto start = std::chrono::steady_clock::now();
+    zev::loadGridFile(*grid, QString::fromLocal8Bit(path));
+    const double s = seconds(start);
+    std::printf("%.9f %d\n", s, grid->rowCount());
+    return 0;
+}
+
+// The median of kFreshRuns loads, each in a process of its own.
+double freshProcessLoad(const char *self)
+{
+    std::vector<double> runs;
+    for (int i = 0; i < kFreshRuns; ++i) {
+        QProcess p;
+        p.start(QString::fromLocal8Bit(self), {QStringLiteral("--load-once"), g_gridPath});
+        double s = 0;
+        int rows = 0;
+        if (!p.waitForFinished(60000) || p.exitCode() != 0
+            || std::sscanf(p.readAllStandardOutput().constData(), "%lf %d", &s, &rows) != 2 || rows != kRows) {
+            std::fprintf(stderr, "the fresh-process load failed\n");
+            std::exit(1);
+        }
+        runs.push_back(s);
+    }
+    std::sort(runs.begin(), runs.end());
+    return runs[runs.size() / 2];
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--load-once")
+        return loadOnce(argv[2]);
     QTemporaryDir dir;
     g_gridPath = dir.filePath(QStringLiteral("progrid.txt"));
     g_plainPath = dir.filePath(QStringLiteral("plain.txt"));
@@ -285,6 +323,8 @@ int main(int argc, char **argv)
     delete loaded;
     malloc_trim(0);
 
+    const double freshLoad = freshProcessLoad(argv[0]);
+
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
@@ -292,20 +332,24 @@ int main(int argc, char **argv)
     std::printf("\nGrid file: %d rows x %d columns, %lld bytes\n", kRows, kCols,
                 static_cast<long long>(g_fileBytes.size()));
     auto ratio = [](const Timing &a, const Timing &b) { return b.mean() > 0 ? a.mean() / b.mean() : 0.0; };
-    std::printf("load  %8.2f ms  vs memchr line split %7.2f ms: %5.2fx (target <= 8x)\n", g_load.mean() * 1e3,
-                g_split.mean() * 1e3, ratio(g_load, g_split));
-    std::printf("save  %8.2f ms  vs one write()       %7.2f ms: %5.2fx (target <= 3x)\n", g_save.mean() * 1e3,
-                g_write.mean() * 1e3, ratio(g_save, g_write));
+    std::printf("load  %8.2f ms  vs memchr line split %7.2f ms: %5.2fx (target <= 8x)\n"
+                "      (median of %d loads, each in a fresh process, as a start-up pays it)\n",
+                freshLoad * 1e3, g_split.mean() * 1e3, g_split.mean() > 0 ? freshLoad / g_split.mean() : 0.0,
+                kFreshRuns);
+    std::printf("save  %8.2f ms  vs one write() and fdatasync() %7.2f ms: %5.2fx (target <= 3x)\n",
+                g_save.mean() * 1e3, g_writeSync.mean() * 1e3, ratio(g_save, g_writeSync));
     std::printf("resident memory after load %.1f MB vs file %.1f MB: %5.2fx (target <= 3x)\n",
                 static_cast<double>(after - before) / 1e6, static_cast<double>(g_fileBytes.size()) / 1e6, rssRatio);
     std::printf("\nwhere the time goes:\n");
-    std::printf("  first load in a fresh heap          %8.2f ms: %5.2fx the memchr split\n", g_coldLoad * 1e3,
+    std::printf("  first load of this process           %8.2f ms: %5.2fx the memchr split\n", g_coldLoad * 1e3,
                 g_split.mean() > 0 ? g_coldLoad / g_split.mean() : 0.0);
-    std::printf("  parse from memory (no file read)    %8.2f ms\n", g_parse.mean() * 1e3);
-    std::printf("  memchr split copying every line     %8.2f ms: load is %5.2fx that\n", g_splitCopy.mean() * 1e3,
-                ratio(g_load, g_splitCopy));
-    std::printf("  save's text building, nothing written %6.2f ms\n", g_text.mean() * 1e3);
-    std::printf("  one write() then fdatasync()        %8.2f ms: save is %5.2fx that\n", g_writeSync.mean() * 1e3,
-                ratio(g_save, g_writeSync));
+    std::printf("  repeated loads, heap already warm    %8.2f ms: %5.2fx the memchr split\n", g_load.mean() * 1e3,
+                ratio(g_load, g_split));
+    std::printf("  parse from memory (no file read)     %8.2f ms\n", g_parse.mean() * 1e3);
+    std::printf("  memchr split copying every line      %8.2f ms: warm load is %5.2fx that\n",
+                g_splitCopy.mean() * 1e3, ratio(g_load, g_splitCopy));
+    std::printf("  save's text building, nothing written %7.2f ms\n", g_text.mean() * 1e3);
+    std::printf("  one write(), no sync                 %8.2f ms: save is %5.2fx that\n", g_write.mean() * 1e3,
+                ratio(g_save, g_write));
     return 0;
 }

@@ -2,7 +2,9 @@
 // query with the hint that every mouse move sets, and the time from the pointer coming to rest
 // on an item of a 100,000-item list to the hint window showing that item (the window's hint
 // pause of 10 ms included).
+#include "benchwindow.h"
 #include "widgets/hintmanager.h"
+#include "widgets/listmodel.h"
 #include "widgets/tapplication.h"
 #include "widgets/thintwindow.h"
 #include "widgets/tlistbox.h"
@@ -10,6 +12,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QListView>
+#include <QLocale>
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -50,6 +53,37 @@ void BM_AddItems(benchmark::State &state)
     state.SetLabel(sorted ? "sorted" : "unsorted");
 }
 BENCHMARK(BM_AddItems)->Args({5000, 1})->Args({100000, 1})->Args({100000, 0})->Unit(benchmark::kMillisecond);
+
+// The sorted batch in a given locale's collation: en_US and fr_FR compare ASCII names through
+// the per-character table; cs_CZ (whose "ch" is one letter) and da_DK (whose "aa" is one) leave
+// names holding those letters to the collator itself (the label lists them).
+void BM_AddItemsInLocale(benchmark::State &state, const char *locale)
+{
+    zev::setListOrderLocale(QLocale(QString::fromLatin1(locale)));
+    const auto items = names(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        TListBox box;
+        box.SetSorted(true);
+        box.AddItems(items);
+        benchmark::DoNotOptimize(box.Count());
+    }
+    const std::string collated = zev::listOrderCollatedAscii();
+    state.SetLabel(std::string(locale) + (collated.empty() ? " table" : " table but for \"" + collated + "\""));
+    zev::setListOrderLocale(QLocale());
+}
+BENCHMARK_CAPTURE(BM_AddItemsInLocale, en_US, "en_US")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AddItemsInLocale, fr_FR, "fr_FR")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AddItemsInLocale, cs_CZ, "cs_CZ")->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_AddItemsInLocale, da_DK, "da_DK")->Arg(100000)->Unit(benchmark::kMillisecond);
+
+// What the first sorted list of a run pays to set up a locale's order (the table and its check).
+void BM_ListOrderSetup(benchmark::State &state)
+{
+    for (auto _ : state)
+        zev::setListOrderLocale(QLocale(QStringLiteral("en_US")));
+    zev::setListOrderLocale(QLocale());
+}
+BENCHMARK(BM_ListOrderSetup)->Unit(benchmark::kMillisecond);
 
 // One-by-one adds into a sorted list, for comparison with the batch.
 void BM_AddOneByOneSorted(benchmark::State &state)
@@ -215,16 +249,9 @@ BENCHMARK(BM_HintShownAfterRest)->UseManualTime()->Iterations(100)->Unit(benchma
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    zevbench::useOffscreenByDefault();
     QApplication app(argc, argv);
-    // The offscreen platform says what it cannot do for every top-level window and hint shown;
-    // it tells nothing here.
-    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
-    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
-        if (!message.startsWith(QLatin1String("This plugin does not support")))
-            previous(type, context, message);
-    });
+    zevbench::quietOffscreenNotices();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

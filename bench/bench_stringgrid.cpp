@@ -39,22 +39,15 @@ using Clock = std::chrono::steady_clock;
 std::map<std::string, std::vector<double>> g_samples;
 std::map<std::string, double> g_values;
 
-double median(std::vector<double> v)
-{
-    if (v.empty())
-        return -1;
-    std::sort(v.begin(), v.end());
-    const std::size_t n = v.size();
-    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
-}
-
-/// Times f once into the named figure and into the benchmark's own clock.
 template <typename F>
 void timed(const char *figure, F &&f)
 {
-    const auto t0 = Clock::now();
-    f();
-    g_samples[figure].push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
+    zevbench::timed(g_samples, figure, std::forward<F>(f));
+}
+
+double median(const std::vector<double> &v)
+{
+    return zevbench::median(v);
 }
 
 void fill(TStringGrid &grid, int rows)

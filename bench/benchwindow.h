@@ -15,8 +15,11 @@
 #include <QTemporaryDir>
 #include <QWindow>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -139,7 +142,7 @@ public:
         return (buttons & zev::mbOK) ? zev::ModalResult::OK : zev::ModalResult::Yes;
     }
     bool chooseColour(QWidget *, zev::Colour &) override { return false; }
-    bool openFile(QWidget *, const QString &, QString &) override { return false; }
+    int execDialog(QDialog &) override { return 0; } // cancelled
 
     int boxes = 0;
     QString lastText;
@@ -166,6 +169,36 @@ inline void useOffscreenByDefault()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+/// The offscreen platform says what it cannot do for every top-level window, box and hint
+/// shown; that tells nothing in a benchmark. Call once the application object exists.
+inline void quietOffscreenNotices()
+{
+    static const QtMessageHandler previous = qInstallMessageHandler(nullptr);
+    qInstallMessageHandler([](QtMsgType type, const QMessageLogContext &context, const QString &message) {
+        if (!message.startsWith(QLatin1String("This plugin does not support")))
+            previous(type, context, message);
+    });
+}
+
+/// The median of `v`; `empty` when there is no sample.
+inline double median(std::vector<double> v, double empty = -1)
+{
+    if (v.empty())
+        return empty;
+    std::sort(v.begin(), v.end());
+    const std::size_t n = v.size();
+    return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+/// Times f once, in milliseconds, into samples[figure].
+template <typename F>
+void timed(std::map<std::string, std::vector<double>> &samples, const char *figure, F &&f)
+{
+    const auto t0 = std::chrono::steady_clock::now();
+    f();
+    samples[figure].push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count());
 }
 
 } // namespace zevbench

@@ -2,6 +2,7 @@
 // the event bindings, and the small services every handler shares (data paths, the sound gate).
 #include "tryventrow.h"
 
+#include "core/textfile.h"
 #include "platform/platform.h"
 #include "widgets/eventguard.h"
 #include "widgets/formdescription.h"
@@ -11,8 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QTimer>
+#if QT_CONFIG(sessionmanager)
+#include <QSessionManager>
+#endif
+
+#include <limits>
 
 TMyHintWindow::TMyHintWindow(QWidget *parent) : THintWindow(parent)
 {
@@ -27,8 +34,20 @@ TForm1::TForm1(zev::Platform &platform, const QString &programFile, QWidget *par
 {
     setupUi(this);
     zev::applyDescription(this);
+    // The pattern box shows what a stored entry gives back, however long: no 32,767 cut.
+    Edit1->setMaxLength(std::numeric_limits<int>::max());
     createNonVisualComponents();
     bindEvents();
+#if QT_CONFIG(sessionmanager)
+    connect(qGuiApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager &manager) {
+        const bool mayAsk = manager.allowsInteraction();
+        const bool goOn = SessionEndQuery(mayAsk);
+        if (mayAsk)
+            manager.release();
+        if (!goOn)
+            manager.cancel();
+    }, Qt::DirectConnection);
+#endif
     noteDataFiles();
     zev::runGuarded([this] { FormCreate(this); });
 }
@@ -57,6 +76,14 @@ void TForm1::createNonVisualComponents()
     mywave->AddFromFile(QStringLiteral("AlertSound"), QStringLiteral(":/alertsound.wav"));
     mywave->SetPlayer([this](const QByteArray &wave) { zev::playSoundAsync(m_platform.sound(), wave); });
 
+    openme = new TOpenDialog(this);
+
+    // The grid's find dialog gets its working options at creation (FormCreate).
+    FindDialog1 = new TFindDialog(this);
+    FindDialog1->SetOptions(frDown | frDisableMatchCase);
+    FindDialog2 = new TFindDialog(this);
+    FindDialog2->SetOptions(frDown | frHideMatchCase | frHideWholeWord | frDisableMatchCase | frDisableUpDown);
+
     // Timers run from the window's creation, as their defaults in the description have it.
     Timer1->start();
     Timer2->start();
@@ -67,6 +94,7 @@ void TForm1::bindEvents()
     using namespace std::placeholders;
     // Buttons.
     button2->OnClick = std::bind(&TForm1::button2Click, this, _1);
+    button1->OnClick = std::bind(&TForm1::Button1Click, this, _1);
     button3->OnClick = std::bind(&TForm1::Button3Click, this, _1);
     button4->OnClick = std::bind(&TForm1::Button4Click, this, _1);
     disp->OnClick = std::bind(&TForm1::dispClick, this, _1);
@@ -97,6 +125,24 @@ void TForm1::bindEvents()
     second->OnMouseMove = std::bind(&TForm1::secondMouseMove, this, _1, _2, _3, _4);
     Newpie->OnMouseDown = std::bind(&TForm1::NewpieMouseDown, this, _1, _2, _3, _4, _5);
 
+    // The file list's sources and the stored folder entries.
+    const std::pair<TSpeedButton *, void (TForm1::*)(QObject *)> folderButtons[] = {
+        {SpeedButton1, &TForm1::SpeedButton1Click}, {SpeedButton2, &TForm1::SpeedButton2Click},
+        {SpeedButton3, &TForm1::SpeedButton3Click}, {SpeedButton4, &TForm1::SpeedButton4Click},
+        {SpeedButton5, &TForm1::SpeedButton5Click}, {SpeedButton6, &TForm1::SpeedButton6Click}};
+    for (const auto &[button, handler] : folderButtons)
+        button->OnClick = std::bind(handler, this, _1);
+    openbutt->OnClick = std::bind(&TForm1::openbuttClick, this, _1);
+    openme->OnCanClose = std::bind(&TForm1::openmeCanClose, this, _1, _2);
+    Combo->OnClick = std::bind(&TForm1::ComboClick, this, _1);
+    Combo->OnKeyDown = std::bind(&TForm1::ComboKeyDown, this, _1, _2, _3);
+    second->OnDblClick = std::bind(&TForm1::secondDblClick, this, _1);
+
+    // The searches.
+    SpeedButton7->OnClick = std::bind(&TForm1::SpeedButton7Click, this, _1);
+    FindDialog1->OnFind = std::bind(&TForm1::FindDialog1Find, this, _1);
+    FindDialog2->OnFind = std::bind(&TForm1::FindDialog2Find, this, _1);
+
     // The information panel.
     GRAD->OnDblClick = std::bind(&TForm1::GRADDblClick, this, _1);
     label5->OnDblClick = std::bind(&TForm1::GRADDblClick, this, _1);
@@ -105,7 +151,15 @@ void TForm1::bindEvents()
     mack->OnDblClick = std::bind(&TForm1::mackDblClick, this, _1);
     ippy->OnDblClick = std::bind(&TForm1::ippyDblClick, this, _1);
     strut->OnMouseMove = std::bind(&TForm1::strutMouseMove, this, _1, _2, _3, _4);
+    // The link opens through the system's handler for web addresses.
+    Linkme->SetUrlOpener([this](const QUrl &url) { m_platform.browser().openWebAddress(url); });
     connect(Timer1, &QTimer::timeout, this, [this] { zev::runGuarded([this] { Timer1Timer(Timer1); }); });
+
+    // The status bar and caption clock; speech and the help panel.
+    connect(Timer2, &QTimer::timeout, this, [this] { m_statusTickGuard.run([this] { Timer2Timer(Timer2); }); });
+    speaker->OnClick = std::bind(&TForm1::speakerClick, this, _1);
+    helpbutt->OnClick = std::bind(&TForm1::helpbuttClick, this, _1);
+    HelpPan->OnMouseDown = std::bind(&TForm1::HelpPanMouseDown, this, _1, _2, _3, _4, _5);
 }
 
 QString TForm1::dataPath(const char *fileName) const
@@ -115,6 +169,9 @@ QString TForm1::dataPath(const char *fileName) const
 
 void TForm1::noteDataFiles()
 {
+    // New versions left by a save that a crash interrupted would pile up beside the files.
+    zev::removeStaleSaveFiles(QFileInfo(m_programFile).absolutePath(),
+                              {QStringLiteral("progrid.txt"), QStringLiteral("colz.txt"), QStringLiteral("store.txt")});
     using G = zev::DataFileGuard;
     m_files.noteExisting(G::Store, QFileInfo::exists(dataPath("store.txt")));
     m_files.noteExisting(G::Grid, QFileInfo::exists(dataPath("progrid.txt")));
@@ -137,8 +194,35 @@ void TForm1::showEvent(QShowEvent *event)
     zev::runGuarded([this] { FormShow(this); });
 }
 
+bool TForm1::SessionEndQuery(bool mayAsk)
+{
+    bool canClose = true;
+    if (mayAsk && !zev::runGuarded([&] { FormCloseQuery(this, canClose); }))
+        return false;
+    if (!canClose)
+        return false;
+    zev::runGuarded([this] { saveAppearanceAndPaths(); });
+    if (!m_sessionAnswered)
+        qApp->installEventFilter(this);
+    m_sessionAnswered = true;
+    return true;
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (m_sessionAnswered && (event->type() == QEvent::KeyPress || event->type() == QEvent::MouseButtonPress)) {
+        m_sessionAnswered = false;
+        qApp->removeEventFilter(this);
+    }
+    return TZirivForm::eventFilter(watched, event);
+}
+
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (m_sessionAnswered) {
+        event->accept();
+        return;
+    }
     bool canClose = true;
     const bool ok = zev::runGuarded([&] { FormCloseQuery(this, canClose); });
     if (ok && canClose)

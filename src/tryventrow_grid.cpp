@@ -76,10 +76,18 @@ void TForm1::stringgrid1SelectCell(QObject *, int, int, bool &)
     // The cell being left is still current: a pending pick goes into it.
     const int col = stringgrid1->Col();
     const int row = stringgrid1->Row();
-    if (FProgramPickPending)
-        copyPick(displist, col, row);
-    if (FFilePickPending)
-        copyPick(second, col, row);
+    try {
+        if (FProgramPickPending)
+            copyPick(displist, col, row);
+        if (FFilePickPending)
+            copyPick(second, col, row);
+    } catch (...) {
+        // A copy that failed ends the pick: its error is shown for this move, not again at
+        // every later one (the release that would end it goes to the error box).
+        FProgramPickPending = 0;
+        FFilePickPending = 0;
+        throw;
+    }
 }
 
 void TForm1::copyPick(TListBox *list, int col, int row)

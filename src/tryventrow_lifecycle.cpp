@@ -59,6 +59,7 @@ void TForm1::FormCreate(QObject *)
     FProgramListUnfilled = true;
     LoadGridFromFile(stringgrid1, dataPath("progrid.txt"));
     m_files.noteLoaded(zev::DataFileGuard::Grid);
+    FindDialog1->SetOptions(frDown | frHideWholeWord | frHideUpDown);
     stringgrid1->SetEditorMode(true);
     hints.SetHintPause(10);
     loadAppearance();
@@ -102,7 +103,8 @@ void TForm1::FormShow(QObject *Sender)
 {
     FTakeFolderFromOpen = true;
     displist->SendToBack();
-    strut->move(frameGeometry().width() / 2 - strut->width() / 2, strut->y());
+    // The outer width as the description reckons it, whatever frame a window manager adds.
+    strut->move(Width() / 2 - strut->width() / 2, strut->y());
     stringgrid1Click(Sender);
     QString text;
     zev::GetCurrentUserName(m_platform.identity(), text);

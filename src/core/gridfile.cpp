@@ -353,16 +353,16 @@ void loadGrid(GridData &grid, GridText &text)
         throwIndexError(0);
     const int rows = std::max(toInteger(line), 1);
 
-    // Both counts are checked against the bound before either is set; the column count's own
-    // failures still leave the row count set, as they would without the bound.
+    // A missing or bad column line is reported as such, with the row count set; the bound is
+    // checked only once both counts are numbers. Rows cost memory even without columns, so a row
+    // count that the grid's present columns could not hold is not set (an empty model counts as
+    // one column), and the line's own failure is still the one reported.
     std::string_view colLine;
     const bool haveColLine = text.nextLine(colLine);
     std::int32_t colValue = 0;
-    const bool colsValid = haveColLine && parseInteger(colLine, colValue);
-    if (!colsValid) {
-        // Rows cost memory even without columns, so an empty model counts as one column here.
-        checkSize(rows, std::max(grid.colCount(), 1));
-        setRowCountAndFixed(grid, rows);
+    if (!haveColLine || !parseInteger(colLine, colValue)) {
+        if (static_cast<qint64>(rows) * std::max(grid.colCount(), 1) <= kMaxGridCells)
+            setRowCountAndFixed(grid, rows);
         if (!haveColLine)
             throwIndexError(1);
         toInteger(colLine); // throws the integer message
@@ -410,8 +410,8 @@ void setGridFileReadPiece(std::size_t n)
 
 void loadGridFile(GridData &grid, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QFile file;
+    if (!openRegularFile(file, path))
         throw Error(QStringLiteral("Cannot open file %1").arg(path));
     GridText text(file, path, g_readPiece != 0 ? g_readPiece : kReadPiece);
     loadGrid(grid, text);

@@ -22,8 +22,9 @@ void saveGridFile(const GridData &grid, const QString &path);
 
 /// Reads grid file bytes into the grid. Throws zev::Error at the first failure, leaving:
 /// - no line 1 ("List index out of bounds (0)"), a bad line 1 ("'%s' is not a valid integer
-///   value") or counts over kMaxGridCells ("Grid too large: ..."): the grid unchanged;
-/// - no line 2 or a bad line 2: the row count set, the column count unchanged;
+///   value") or valid counts over kMaxGridCells ("Grid too large: ..."): the grid unchanged;
+/// - no line 2 or a bad line 2 (that line's failure): the row count set, unless it is over the
+///   bound with the present columns, and the column count unchanged;
 /// - a missing row line ("List index out of bounds (%d)", %d its zero-based line index): both
 ///   counts set, the rows before it read, the rows from it on as they were.
 /// A row count below 1 counts as 1, as does a column count; a row count not above the fixed rows

@@ -1,10 +1,37 @@
 #include "core/integertext.h"
 
 #include "core/error.h"
+#include "core/text8.h"
 
 #include <QString>
 
 namespace zev {
+
+namespace {
+
+// A line of a data file may be megabytes long; the message quotes its start only, so that the
+// error box shows at once.
+constexpr std::size_t kQuotedCharacters = 100;
+
+QString quotedValue(std::string_view text)
+{
+    const Text8Encoding encoding = text8EncodingOf(text);
+    // Cut after kQuotedCharacters characters, never inside one (a UTF-8 character starts at
+    // every byte that is no continuation byte).
+    std::size_t end = 0, characters = 0;
+    while (end < text.size()) {
+        const bool starts = encoding != Text8Encoding::Utf8 || (static_cast<unsigned char>(text[end]) & 0xC0) != 0x80;
+        if (starts && characters++ == kQuotedCharacters)
+            break;
+        ++end;
+    }
+    QString quoted = fromText8(text.substr(0, end), encoding);
+    if (end < text.size())
+        quoted += QStringLiteral("...");
+    return quoted;
+}
+
+} // namespace
 
 bool parseInteger(std::string_view text, std::int32_t &value)
 {
@@ -54,8 +81,7 @@ std::int32_t toInteger(std::string_view text)
 {
     std::int32_t value = 0;
     if (!parseInteger(text, value))
-        throw Error(QStringLiteral("'%1' is not a valid integer value")
-                        .arg(QString::fromLocal8Bit(text.data(), static_cast<qsizetype>(text.size()))));
+        throw Error(QStringLiteral("'%1' is not a valid integer value").arg(quotedValue(text)));
     return value;
 }
 

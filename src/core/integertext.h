@@ -12,7 +12,8 @@ namespace zev {
 /// "$FFFFFFFF" does not). Returns false, leaving `value` alone, for any other text.
 bool parseInteger(std::string_view text, std::int32_t &value);
 
-/// parseInteger, throwing zev::Error "'%s' is not a valid integer value" (%s: the text) on failure.
+/// parseInteger, throwing zev::Error "'%s' is not a valid integer value" on failure; %s is the
+/// text, or of a text longer than 100 characters its first 100 characters followed by "...".
 std::int32_t toInteger(std::string_view text);
 
 } // namespace zev

@@ -2,11 +2,24 @@
 
 #include "core/error.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
-#if defined(__linux__)
+#include <algorithm>
+#include <limits>
+
+#if defined(Q_OS_UNIX)
+#include <cerrno>
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#elif defined(Q_OS_WIN)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
 #endif
 
 namespace zev {
@@ -25,14 +38,69 @@ qint64 g_writeBudget = -1; // bytes left before the injected fault; negative: no
 }
 } // namespace
 
-QByteArray readFileBytes(const QString &path)
+bool openRegularFile(QFile &file, const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open file %1").arg(path));
-    // The size taken at opening bounds the read: a file that grows meanwhile, or a device that
-    // never ends, cannot make us allocate more than that.
-    const qint64 size = file.size();
+#if defined(Q_OS_UNIX)
+    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
+    int fd;
+    do
+        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return false;
+    struct stat st;
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
+#elif defined(Q_OS_WIN)
+    // Others may go on reading but not writing while we read, so that no half-written version
+    // is taken; a file another program holds open for writing is refused. QFile shares write
+    // access, hence the handle of our own.
+    if (!QFileInfo(path).isFile())
+        return false;
+    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
+    const HANDLE handle = ::CreateFileW(native.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                        FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return false;
+    if (::GetFileType(handle) != FILE_TYPE_DISK) {
+        ::CloseHandle(handle);
+        return false;
+    }
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
+    if (fd < 0) {
+        ::CloseHandle(handle);
+        return false;
+    }
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::_close(fd);
+        return false;
+    }
+    return true;
+#else
+    file.setFileName(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        return false;
+    return true;
+#endif
+}
+
+namespace {
+// Reads up to `limit` bytes; nullopt on a read failure.
+std::optional<QByteArray> readUpTo(QFile &file, qint64 limit)
+{
+    // The size taken at opening bounds the read: a file that grows meanwhile cannot make us
+    // allocate more than that.
+    const qint64 size = std::min(file.size(), limit);
     QByteArray bytes;
     if (size > 0) {
         bytes.resize(size);
@@ -40,7 +108,7 @@ QByteArray readFileBytes(const QString &path)
         while (got < size) {
             const qint64 n = file.read(bytes.data() + got, size - got);
             if (n < 0)
-                throw Error(QStringLiteral("Cannot open file %1").arg(path));
+                return std::nullopt;
             if (n == 0)
                 break; // shrank while we read: keep what is there
             got += n;
@@ -48,6 +116,26 @@ QByteArray readFileBytes(const QString &path)
         bytes.truncate(got);
     }
     return bytes;
+}
+} // namespace
+
+QByteArray readFileBytes(const QString &path)
+{
+    QFile file;
+    std::optional<QByteArray> bytes;
+    if (openRegularFile(file, path))
+        bytes = readUpTo(file, std::numeric_limits<qint64>::max());
+    if (!bytes)
+        throw Error(QStringLiteral("Cannot open file %1").arg(path));
+    return *std::move(bytes);
+}
+
+std::optional<QByteArray> readRegularFile(const QString &path, qint64 maxBytes)
+{
+    QFile file;
+    if (!openRegularFile(file, path))
+        return std::nullopt;
+    return readUpTo(file, maxBytes);
 }
 
 AtomicFileWriter::AtomicFileWriter(const QString &path) : m_path(path), m_file(std::make_unique<QSaveFile>(path))
@@ -76,11 +164,15 @@ void AtomicFileWriter::write(std::string_view bytes)
         g_writeBudget -= size;
     if (size > 0 && m_file->write(bytes.data(), size) != size)
         injected = true;
-    if (injected) {
-        m_file->cancelWriting();
-        throwWriteError();
-    }
+    if (injected || m_file->error() != QFileDevice::NoError)
+        failWrite();
     startWriteBack(size);
+}
+
+void AtomicFileWriter::failWrite()
+{
+    m_file->cancelWriting();
+    throwWriteError();
 }
 
 // The new version is synced to disk before it replaces the file. Starting the device on each
@@ -90,8 +182,10 @@ void AtomicFileWriter::startWriteBack(qint64 size)
 {
 #if defined(__linux__)
     m_unsynced += size;
-    if (m_unsynced < kWriteBackPiece || !m_file->flush())
+    if (m_unsynced < kWriteBackPiece)
         return;
+    if (!m_file->flush())
+        failWrite();
     const int fd = m_file->handle();
     if (fd >= 0)
         ::sync_file_range(fd, m_synced, m_unsynced, SYNC_FILE_RANGE_WRITE);
@@ -104,12 +198,71 @@ void AtomicFileWriter::startWriteBack(qint64 size)
 
 void AtomicFileWriter::commit()
 {
+    // QSaveFile::commit() flushes its buffer and syncs, but renames over the file even when the
+    // flush failed (a full disk, a file-size limit) and ignores a failed sync. So both are done
+    // here first, where a failure still leaves the former file in place.
+    if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
+        failWrite();
+#if defined(Q_OS_UNIX)
+    if (const int fd = m_file->handle(); fd >= 0) {
+        int rc;
+        do
+            rc = ::fdatasync(fd);
+        while (rc != 0 && errno == EINTR);
+        if (rc != 0 && errno != EINVAL) // EINVAL: this file system keeps nothing to sync
+            failWrite();
+    }
+#endif
     if (m_file->commit())
         return;
-    // commit() flushes first; a flush failure is a write error, anything after it a failed replace.
-    if (m_file->error() == QFileDevice::WriteError)
-        throwWriteError();
     throwCannotCreate(m_path);
+}
+
+namespace {
+// The random part of a save's temporary name: six letters and digits, not all of one kind and
+// not a capitalised word, which is what a person would name a copy.
+bool isRandomSuffix(QStringView suffix)
+{
+    if (suffix.size() != 6)
+        return false;
+    int lower = 0, upper = 0, digits = 0;
+    for (const QChar c : suffix) {
+        const char16_t u = c.unicode();
+        if (u >= 'a' && u <= 'z')
+            ++lower;
+        else if (u >= 'A' && u <= 'Z')
+            ++upper;
+        else if (u >= '0' && u <= '9')
+            ++digits;
+        else
+            return false;
+    }
+    if (lower == 6 || upper == 6 || digits == 6)
+        return false;
+    const bool capitalisedWord = lower == 5 && suffix.front().isUpper();
+    return !capitalisedWord;
+}
+} // namespace
+
+QStringList removeStaleSaveFiles(const QString &folder, const QStringList &names)
+{
+    // A save in progress (another instance in the same folder) keeps its file fresh.
+    const QDateTime staleBefore = QDateTime::currentDateTime().addSecs(-60);
+    QStringList removed;
+    const QDir dir(folder);
+    for (const QString &name : names) {
+        const QFileInfoList found = dir.entryInfoList({name + QStringLiteral(".??????")},
+                                                      QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+        for (const QFileInfo &info : found) {
+            if (info.isSymLink() || !info.isFile() || !isRandomSuffix(QStringView(info.fileName()).sliced(name.size() + 1)))
+                continue;
+            if (info.lastModified() >= staleBefore)
+                continue;
+            if (QFile::remove(info.filePath()))
+                removed.append(info.fileName());
+        }
+    }
+    return removed;
 }
 
 void writeFileBytes(const QString &path, std::string_view bytes)

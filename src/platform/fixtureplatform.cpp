@@ -7,6 +7,8 @@ namespace zev {
 std::optional<QString> FixtureSpecialFolders::folderPath(SpecialFolder folder)
 {
     m_requests.append(folder);
+    if (failFromRequest >= 0 && m_requests.size() > failFromRequest)
+        return std::nullopt;
     const auto it = m_paths.constFind(int(folder));
     if (it == m_paths.cend())
         return std::nullopt;
@@ -158,6 +160,11 @@ void FixtureEditor::openInEditor(const QString &path)
     launches.append(Launch{program, QStringList{path}});
 }
 
+void FixtureBrowser::openWebAddress(const QUrl &address)
+{
+    opened.append(address);
+}
+
 struct FixturePlatform::Raw
 {
     FixtureRegistry *registry = nullptr;
@@ -169,6 +176,7 @@ struct FixturePlatform::Raw
     FixtureSound *sound = nullptr;
     FixtureSpeech *speech = nullptr;
     FixtureEditor *editor = nullptr;
+    FixtureBrowser *browser = nullptr;
 };
 
 namespace {
@@ -195,6 +203,7 @@ Platform::Parts FixturePlatform::makeParts(Raw &raw)
     parts.sound = make(raw.sound);
     parts.speech = make(raw.speech);
     parts.editor = make(raw.editor);
+    parts.browser = make(raw.browser);
     return parts;
 }
 
@@ -203,7 +212,7 @@ FixturePlatform::FixturePlatform() : FixturePlatform(Raw{}) {}
 FixturePlatform::FixturePlatform(Raw &&raw)
     : Platform(makeParts(raw)), m_registry(raw.registry), m_folders(raw.folders), m_listing(raw.listing),
       m_fonts(raw.fonts), m_identity(raw.identity), m_keys(raw.keys), m_sound(raw.sound), m_speech(raw.speech),
-      m_editor(raw.editor)
+      m_editor(raw.editor), m_browser(raw.browser)
 {
 }
 

@@ -24,6 +24,9 @@ public:
     void removeFolder(SpecialFolder folder) { m_paths.remove(int(folder)); }
     /// Every folder asked for, in order.
     const QList<SpecialFolder> &requests() const { return m_requests; }
+    /// From the request with this number on (counted from 0, over all folders), no folder has a
+    /// file-system path; negative: never.
+    int failFromRequest = -1;
 
 private:
     QMap<int, QString> m_paths;
@@ -172,6 +175,14 @@ public:
     QList<Launch> launches;
 };
 
+class FixtureBrowser : public WebBrowser
+{
+public:
+    void openWebAddress(const QUrl &address) override;
+    /// Every address asked for, as given.
+    QList<QUrl> opened;
+};
+
 /// One fixture of each service. The listing reads real folders (hand it temporary ones).
 class FixturePlatform : public Platform
 {
@@ -187,6 +198,7 @@ public:
     FixtureSound &fixtureSound() { return *m_sound; }
     FixtureSpeech &fixtureSpeech() { return *m_speech; }
     FixtureEditor &fixtureEditor() { return *m_editor; }
+    FixtureBrowser &fixtureBrowser() { return *m_browser; }
 
 private:
     struct Raw;
@@ -202,6 +214,7 @@ private:
     FixtureSound *m_sound;
     FixtureSpeech *m_speech;
     FixtureEditor *m_editor;
+    FixtureBrowser *m_browser;
 };
 
 } // namespace zev

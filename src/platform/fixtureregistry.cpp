@@ -1,5 +1,7 @@
 #include "platform/fixtureregistry.h"
 
+#include "core/textfile.h"
+
 #include "core/error.h"
 
 #include <QFile>
@@ -178,10 +180,7 @@ void FixtureRegistry::load(const QString &text)
 
 void FixtureRegistry::loadFile(const QString &path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Error(QStringLiteral("Cannot open file %1").arg(path));
-    load(QString::fromUtf8(file.readAll()));
+    load(QString::fromUtf8(readFileBytes(path)));
 }
 
 std::unique_ptr<FixtureRegistry> FixtureRegistry::fromText(const QString &text)

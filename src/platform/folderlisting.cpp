@@ -6,10 +6,26 @@ FolderListing::~FolderListing() = default;
 
 FolderPattern splitFolderPattern(const QString &pattern)
 {
+#ifdef _WIN32
+    qsizetype slash = -1;
+    for (qsizetype i = pattern.size() - 1; i >= 0; --i) {
+        const QChar c = pattern[i];
+        if (c == u'\\' || c == u'/' || c == u':') {
+            slash = i;
+            break;
+        }
+    }
+    if (slash < 0)
+        return {QString(), pattern};
+    // A root keeps its separator ("\x", "C:\x"); a drive alone keeps its colon ("C:x").
+    const bool root = pattern[slash] == u':' || slash == 0 || pattern[slash - 1] == u':';
+    return {pattern.left(root ? slash + 1 : slash), pattern.mid(slash + 1)};
+#else
     const qsizetype slash = pattern.lastIndexOf(u'/');
     if (slash < 0)
         return {QString(), pattern};
     return {slash == 0 ? QStringLiteral("/") : pattern.left(slash), pattern.mid(slash + 1)};
+#endif
 }
 
 namespace {

@@ -26,10 +26,11 @@ std::unique_ptr<FolderListing> createHostFolderListing();
 struct FolderPattern
 {
     QString folder;   ///< "" for a pattern without a folder (the current folder)
-    QString wildcard; ///< the part after the last "/"
+    QString wildcard; ///< the part after the last separator
 };
 
-/// Splits at the last "/". "/x" gives the folder "/".
+/// Splits at the last "/" (on Windows also "\", or the ":" of a drive). "/x" gives the folder
+/// "/", and on Windows "C:\x" the folder "C:\" and "C:x" the folder "C:".
 FolderPattern splitFolderPattern(const QString &pattern);
 
 /// Whether a file name matches a DOS-style wildcard, ignoring case as Windows does: "*" matches

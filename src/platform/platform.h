@@ -12,6 +12,7 @@
 #include "platform/registryaccess.h"
 #include "platform/soundoutput.h"
 #include "platform/specialfolders.h"
+#include "platform/webbrowser.h"
 
 #include <memory>
 
@@ -31,6 +32,7 @@ public:
         std::unique_ptr<SoundOutput> sound;
         std::unique_ptr<Automation> speech;
         std::unique_ptr<EditorLauncher> editor;
+        std::unique_ptr<WebBrowser> browser;
     };
 
     /// Every part must be set.
@@ -48,6 +50,7 @@ public:
     SoundOutput &sound() { return *m_parts.sound; }
     Automation &speech() { return *m_parts.speech; }
     EditorLauncher &editor() { return *m_parts.editor; }
+    WebBrowser &browser() { return *m_parts.browser; }
 
 private:
     Parts m_parts;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+class QDialog;
 class QWidget;
 
 namespace zev {
@@ -24,13 +25,22 @@ class Dialogs
 public:
     virtual ~Dialogs() = default;
 
-    /// A modal message box.
+    /// A modal message box, its text shown as plain text. A box with a Cancel button takes
+    /// Escape and its close button as Cancel; any other box has no close button, ignores Escape
+    /// and is answered only by one of its buttons.
     virtual ModalResult messageBox(QWidget *parent, const QString &text, const QString &caption,
                                    unsigned buttons, MsgIcon icon) = 0;
+    /// A modal box showing `text` with one OK button, centred on the screen rather than over a
+    /// window; returns when it is dismissed.
+    virtual void showMessage(const QString &text, const QString &caption)
+    {
+        messageBox(nullptr, text, caption, mbOK, MsgIcon::None);
+    }
     /// The modal colour dialog, opened with `colour` selected; on OK `colour` holds the choice.
     virtual bool chooseColour(QWidget *parent, Colour &colour) = 0;
-    /// The modal open-file dialog (all files); on OK `path` holds the chosen file.
-    virtual bool openFile(QWidget *parent, const QString &startFolder, QString &path) = 0;
+    /// Runs a modal dialog that a component built (the open-file dialog) and returns its result
+    /// (QDialog::Accepted or Rejected).
+    virtual int execDialog(QDialog &dialog) = 0;
 };
 
 /// The dialogs in use: the host's unless a test installed others.

@@ -1,5 +1,6 @@
 #include "widgets/formdescription.h"
 
+#include "widgets/fontfaces.h"
 #include "widgets/jpegimage.h"
 #include "widgets/talstatusbar.h"
 #include "widgets/tcombobox.h"
@@ -14,6 +15,7 @@
 #include "widgets/tspeedbutton.h"
 #include "widgets/tstringgrid.h"
 #include "widgets/tveskhotlabel.h"
+#include "widgets/tzirivform.h"
 #include "widgets/widgetcolour.h"
 
 #include <QApplication>
@@ -171,6 +173,8 @@ void applyStatusBar(TALStatusBar *s)
         s->SetColor(colour(s, "Color"));
     if (has(s, "FontColor"))
         s->SetFontColor(colour(s, "FontColor"));
+    if (has(s, "Align"))
+        s->SetAlignBottom(str(s, "Align") == QLatin1String("alBottom"));
     if (has(s, "PanelWidths")) {
         const QStringList widths = str(s, "PanelWidths").split(QLatin1Char(','));
         s->SetPanels(int(widths.size()));
@@ -249,6 +253,8 @@ void applyStandard(QWidget *w)
             b->SetCaption(str(b, "Caption"));
         if (has(b, "FontColor"))
             setPaletteColour(b, QPalette::ButtonText, colour(b, "FontColor"));
+        if (has(b, "Flat"))
+            b->SetFlat(prop(b, "Flat").toBool());
         return;
     }
     if (auto *c = qobject_cast<QCheckBox *>(w)) {
@@ -257,6 +263,9 @@ void applyStandard(QWidget *w)
         if (has(c, "Checked"))
             c->setChecked(prop(c, "Checked").toBool());
         if (has(c, "Color")) {
+            // A button fills with the Button role unless told otherwise; the box's colour is
+            // its whole background, behind the mark and the caption alike.
+            c->setBackgroundRole(QPalette::Window);
             c->setAutoFillBackground(true);
             setPaletteColour(c, QPalette::Window, colour(c, "Color"));
         }
@@ -273,6 +282,21 @@ void applyStandard(QWidget *w)
             setPaletteColour(e, QPalette::Text, colour(e, "FontColor"));
         return;
     }
+}
+
+// The window's own settings: its outer size, border icons and placement at showing.
+void applyForm(TZirivForm *f)
+{
+    if (has(f, "Width") && has(f, "Height"))
+        f->SetDesignedOuterSize(QSize(prop(f, "Width").toInt(), prop(f, "Height").toInt()));
+    if (has(f, "BorderIcons")) {
+        const QStringList icons = str(f, "BorderIcons").split(QLatin1Char(','), Qt::SkipEmptyParts);
+        f->SetBorderIcons(icons.contains(QLatin1String("biSystemMenu")), icons.contains(QLatin1String("biMinimize")),
+                          icons.contains(QLatin1String("biMaximize")));
+    }
+    if (has(f, "Position"))
+        f->SetPosition(str(f, "Position") == QLatin1String("poDesktopCenter") ? TZirivForm::Position::DesktopCenter
+                                                                              : TZirivForm::Position::Designed);
 }
 
 void applyOne(QWidget *w)
@@ -300,6 +324,8 @@ void applyOne(QWidget *w)
         applyStatusBar(s);
     else if (auto *l = qobject_cast<TLabel *>(w))
         applyLabel(l);
+    else if (auto *f = qobject_cast<TZirivForm *>(w))
+        applyForm(f);
     else
         applyStandard(w);
 }
@@ -309,15 +335,9 @@ void applyOne(QWidget *w)
 QFont fontFromSetting(const QString &setting)
 {
     const QStringList parts = setting.split(QLatin1Char('|'));
-    QFont f(parts.value(0));
-    const int px = parts.value(1).toInt();
-    if (px > 0)
-        f.setPixelSize(px);
     const QString styles = parts.value(2);
-    f.setBold(styles.contains(QLatin1Char('b')));
-    f.setItalic(styles.contains(QLatin1Char('i')));
-    f.setUnderline(styles.contains(QLatin1Char('u')));
-    return f;
+    return faceFont(parts.value(0), parts.value(1).toInt(), styles.contains(QLatin1Char('b')),
+                    styles.contains(QLatin1Char('i')), styles.contains(QLatin1Char('u')));
 }
 
 int colourFromSetting(const QString &setting)

@@ -35,12 +35,6 @@ QVariant GridModel::headerData(int section, Qt::Orientation orientation, int rol
     return section < m_rows ? QVariant(section) : QVariant();
 }
 
-std::string GridModel::encode(const QString &text)
-{
-    const QByteArray bytes = text.toLocal8Bit();
-    return std::string(bytes.constData(), static_cast<std::size_t>(bytes.size()));
-}
-
 void GridModel::setRowCount(int count)
 {
     count = std::max(count, 0);

@@ -3,6 +3,7 @@
 // decodes a cell only when a view asks for it, so showing a grid costs nothing per cell.
 
 #include "core/griddata.h"
+#include "core/text8.h"
 
 #include <QAbstractTableModel>
 
@@ -27,8 +28,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
 
     /// The store's cell decoded as the display shows it.
-    static QString decode(std::string_view bytes) { return QString::fromLocal8Bit(bytes.data(), qsizetype(bytes.size())); }
-    static std::string encode(const QString &text);
+    static QString decode(std::string_view bytes) { return fromText8(bytes); }
 
     void setRowCount(int count);
     void setColCount(int count);

@@ -1,6 +1,7 @@
 #include "widgets/gridview.h"
 
 #include <QKeyEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 namespace zev {
@@ -19,7 +20,14 @@ void paintGridCell(QPainter *painter, const QRect &rect, const QString &text, co
         painter->save();
         painter->setClipRect(inner);
         painter->setPen(foreground);
-        painter->drawText(inner.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        // A cell may be megabytes long; only what can fit the cell is laid out (no character is
+        // narrower than a quarter pixel), so painting it costs what painting a short one does.
+        const qsizetype fits = 64 + 4 * qsizetype(inner.width());
+        qsizetype shown = std::min(text.size(), fits);
+        if (shown < text.size() && text.at(shown - 1).isHighSurrogate())
+            --shown;
+        painter->drawText(inner.adjusted(2, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                          shown < text.size() ? text.left(shown) : text);
         painter->restore();
     }
 }
@@ -27,6 +35,9 @@ void paintGridCell(QPainter *painter, const QRect &rect, const QString &text, co
 GridView::GridView(GridViewHost &host, QWidget *parent) : QTableView(parent), m_host(host)
 {
     setShowGrid(false);
+    // The grid's sunken two-pixel edge, whatever the style draws for frames: the places of the
+    // window's description allow for it (the title row's text sits just below the window's top).
+    setFrameStyle(QFrame::WinPanel | QFrame::Sunken);
     setSelectionMode(QAbstractItemView::NoSelection);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setTabKeyNavigation(false);
@@ -83,6 +94,16 @@ void GridView::wheelEvent(QWheelEvent *event)
     m_host.viewWheel(event);
 }
 
+void GridView::paintEvent(QPaintEvent *event)
+{
+    {
+        // The area below the last row and right of the last column shows the grid's colour.
+        QPainter p(viewport());
+        p.fillRect(event->rect(), m_host.look().cellColour);
+    }
+    QTableView::paintEvent(event);
+}
+
 void GridView::focusInEvent(QFocusEvent *event)
 {
     QTableView::focusInEvent(event);
@@ -114,6 +135,17 @@ GridHeader::GridHeader(GridViewHost &host, QWidget *parent) : QHeaderView(Qt::Ho
     setHighlightSections(false);
     setSectionResizeMode(QHeaderView::Interactive);
     setMinimumSectionSize(4);
+}
+
+void GridHeader::paintEvent(QPaintEvent *event)
+{
+    QHeaderView::paintEvent(event);
+    // Right of the last title the grid's colour shows, not an empty header section.
+    const int end = count() > 0 ? sectionViewportPosition(logicalIndex(count() - 1)) + sectionSize(logicalIndex(count() - 1)) : 0;
+    if (end < viewport()->width()) {
+        QPainter p(viewport());
+        p.fillRect(QRect(end, 0, viewport()->width() - end, viewport()->height()), m_host.look().cellColour);
+    }
 }
 
 void GridHeader::paintSection(QPainter *painter, const QRect &rect, int logicalIndex) const

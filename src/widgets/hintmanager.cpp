@@ -138,8 +138,19 @@ void HintManager::showNow()
     r.moveTopLeft(m_lastGlobal + QPoint(0, kCursorMargin));
     if (r.right() > avail.right())
         r.moveRight(avail.right());
-    if (r.bottom() > avail.bottom())
-        r.moveBottom(m_lastGlobal.y() - 2);
+    if (r.bottom() > avail.bottom()) {
+        // Above the pointer when there is no room below; a hint taller than the room on both
+        // sides is cut to the larger one, so it never lies under the pointer (which would take
+        // the pointer out of the control and hide the hint at once).
+        const int below = avail.bottom() - r.top() + 1;
+        const int above = m_lastGlobal.y() - 2 - avail.top();
+        if (r.height() <= above || above > below) {
+            r.setHeight(qMin(r.height(), above));
+            r.moveBottom(m_lastGlobal.y() - 2);
+        } else {
+            r.setHeight(below);
+        }
+    }
     r.moveLeft(qMax(avail.left(), r.left()));
     r.moveTop(qMax(avail.top(), r.top()));
     m_window->SetColor(m_color);

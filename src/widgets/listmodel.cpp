@@ -7,46 +7,37 @@
 namespace zev {
 
 namespace {
-
-bool isAscii(const std::string &s)
-{
-    return std::all_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-char asciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
+// A row shows at most this many characters of its item: far more than the list's width holds
+// (the list never scrolls sideways), and few enough that painting a row of an opened file's
+// line of many megabytes does not hold the window.
+constexpr qsizetype kMaxShownChars = 4096;
 } // namespace
-
-int compareListText(const std::string &a, const std::string &b)
-{
-    // Most names are ASCII: compare them without decoding. Lower-casing ASCII is exactly what
-    // case folding does to it, so both paths agree and the order stays one total order.
-    if (isAscii(a) && isAscii(b)) {
-        const size_t n = std::min(a.size(), b.size());
-        for (size_t i = 0; i < n; ++i) {
-            const char ca = asciiLower(a[i]);
-            const char cb = asciiLower(b[i]);
-            if (ca != cb)
-                return static_cast<unsigned char>(ca) < static_cast<unsigned char>(cb) ? -1 : 1;
-        }
-        return a.size() == b.size() ? 0 : (a.size() < b.size() ? -1 : 1);
-    }
-    const int r = fromText8(a).compare(fromText8(b), Qt::CaseInsensitive);
-    return r < 0 ? -1 : (r > 0 ? 1 : 0);
-}
 
 ListModel::ListModel(QObject *parent)
     : QAbstractListModel(parent)
 {
 }
 
+void ListModel::unpack() const
+{
+    if (!m_packed)
+        return;
+    m_items = m_block.toList();
+    m_block = LineBlock();
+    m_packed = false;
+}
+
+const std::vector<std::string> &ListModel::items() const
+{
+    unpack();
+    return m_items;
+}
+
 void ListModel::setSorted(bool on)
 {
     if (m_sorted == on)
         return;
+    unpack();
     m_sorted = on;
     if (!on || m_items.size() < 2)
         return;
@@ -58,15 +49,12 @@ void ListModel::setSorted(bool on)
 
 int ListModel::insertPosition(const std::string &text) const
 {
-    // After every item that does not sort after the new one: equal items keep the order in
-    // which they came.
-    const auto it = std::upper_bound(m_items.begin(), m_items.end(), text,
-                                     [](const std::string &x, const std::string &y) { return compareListText(x, y) < 0; });
-    return static_cast<int>(it - m_items.begin());
+    return sortedInsertPosition(m_items, text);
 }
 
 int ListModel::add(std::string text)
 {
+    unpack();
     const int row = m_sorted ? insertPosition(text) : count();
     beginInsertRows(QModelIndex(), row, row);
     m_items.insert(m_items.begin() + row, std::move(text));
@@ -78,6 +66,7 @@ int ListModel::addItems(std::vector<std::string> texts, int trackedRow)
 {
     if (texts.empty())
         return trackedRow;
+    unpack();
     if (!m_sorted) {
         const int first = count();
         beginInsertRows(QModelIndex(), first, first + static_cast<int>(texts.size()) - 1);
@@ -113,6 +102,8 @@ int ListModel::addItems(std::vector<std::string> texts, int trackedRow)
 void ListModel::setItems(std::vector<std::string> texts)
 {
     beginResetModel();
+    m_block = LineBlock();
+    m_packed = false;
     m_items = std::move(texts);
     if (m_sorted)
         std::stable_sort(m_items.begin(), m_items.end(),
@@ -120,8 +111,22 @@ void ListModel::setItems(std::vector<std::string> texts)
     endResetModel();
 }
 
+void ListModel::setLines(LineBlock lines)
+{
+    if (m_sorted) {
+        setItems(lines.toList());
+        return;
+    }
+    beginResetModel();
+    m_items = std::vector<std::string>();
+    m_block = std::move(lines);
+    m_packed = true;
+    endResetModel();
+}
+
 int ListModel::setItem(int i, std::string text)
 {
+    unpack();
     if (!m_sorted) {
         m_items[static_cast<size_t>(i)] = std::move(text);
         const QModelIndex changed = index(i);
@@ -134,6 +139,7 @@ int ListModel::setItem(int i, std::string text)
 
 void ListModel::remove(int i)
 {
+    unpack();
     beginRemoveRows(QModelIndex(), i, i);
     m_items.erase(m_items.begin() + i);
     endRemoveRows();
@@ -141,15 +147,18 @@ void ListModel::remove(int i)
 
 void ListModel::clear()
 {
-    if (m_items.empty())
+    if (count() == 0)
         return;
     beginResetModel();
     m_items.clear();
+    m_block = LineBlock();
+    m_packed = false;
     endResetModel();
 }
 
 int ListModel::indexOf(const std::string &text) const
 {
+    unpack();
     const auto it = std::find(m_items.begin(), m_items.end(), text);
     return it == m_items.end() ? -1 : static_cast<int>(it - m_items.begin());
 }
@@ -163,8 +172,12 @@ QVariant ListModel::data(const QModelIndex &index, int role) const
 {
     if (!index.isValid() || index.column() != 0 || !isIndex(index.row()))
         return {};
-    if (role == Qt::DisplayRole || role == Qt::EditRole)
-        return fromText8(at(index.row()));
+    if (role == Qt::DisplayRole || role == Qt::EditRole) {
+        QString text = fromText8(at(index.row()));
+        if (text.size() > kMaxShownChars)
+            text.truncate(kMaxShownChars);
+        return text;
+    }
     return {};
 }
 

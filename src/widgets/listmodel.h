@@ -1,6 +1,9 @@
 #pragma once
 // The items of a list box or combo box: 8-bit byte strings kept exactly as added, shown decoded
-// with the locale's code page. A sorted model keeps them in the one list order below.
+// with the locale's code page. A sorted model keeps them in the list order (core/listorder.h).
+
+#include "core/lineblock.h"
+#include "core/listorder.h"
 
 #include <QAbstractListModel>
 
@@ -8,12 +11,6 @@
 #include <vector>
 
 namespace zev {
-
-/// The order of sorted lists and of the stored-paths box: alphabetical with letter case ignored.
-/// Texts are compared by their case-folded characters (decoded with the locale's code page;
-/// plain ASCII texts are compared byte-wise on their lower-case forms, which gives the same
-/// result faster). Returns <0, 0 or >0; 0 means "equal ignoring case", and such items all remain.
-int compareListText(const std::string &a, const std::string &b);
 
 class ListModel : public QAbstractListModel
 {
@@ -25,11 +22,15 @@ public:
     /// Turning sorting on sorts the present items (equal ones keep their order).
     void setSorted(bool on);
 
-    int count() const { return static_cast<int>(m_items.size()); }
+    int count() const { return m_packed ? m_block.size() : static_cast<int>(m_items.size()); }
     bool isIndex(int i) const { return i >= 0 && i < count(); }
-    /// The item at i; i must be an index of an item.
-    const std::string &at(int i) const { return m_items[static_cast<size_t>(i)]; }
-    const std::vector<std::string> &items() const { return m_items; }
+    /// The item at i; i must be an index of an item. Valid until the items change.
+    std::string_view at(int i) const
+    {
+        return m_packed ? m_block.line(i) : std::string_view(m_items[static_cast<size_t>(i)]);
+    }
+    /// Packed lines are unpacked for this (see setLines).
+    const std::vector<std::string> &items() const;
 
     /// Adds one item: at the end, or in a sorted model after the items that do not sort after
     /// it. Returns its index.
@@ -39,6 +40,10 @@ public:
     int addItems(std::vector<std::string> texts, int trackedRow = -1);
     /// Replaces all items.
     void setItems(std::vector<std::string> texts);
+    /// Replaces all items with the lines, kept packed (a large opened file costs its bytes, not a
+    /// string per line) until a change or items() needs them one by one. A sorted model sorts
+    /// them, unpacked.
+    void setLines(LineBlock lines);
     /// Replaces item i; in a sorted model the new text moves to its place. Returns its index.
     int setItem(int i, std::string text);
     /// Removes item i (i must be an index of an item).
@@ -54,7 +59,12 @@ public:
     QVariant data(const QModelIndex &index, int role) const override;
 
 private:
-    std::vector<std::string> m_items;
+    /// Turns packed lines into separate items; the items are the same, nothing is announced.
+    void unpack() const;
+
+    mutable std::vector<std::string> m_items;
+    mutable LineBlock m_block;
+    mutable bool m_packed = false;
     bool m_sorted = false;
 };
 

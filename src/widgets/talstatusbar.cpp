@@ -1,8 +1,10 @@
 #include "widgets/talstatusbar.h"
 
 #include "core/error.h"
+#include "widgets/accessibility.h"
 #include "widgets/widgetcolour.h"
 
+#include <QEvent>
 #include <QPainter>
 #include <QSizeGrip>
 
@@ -10,6 +12,7 @@ TALStatusBar::TALStatusBar(QWidget *parent)
     : QWidget(parent)
     , m_grip(new QSizeGrip(this))
 {
+    zev::installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
     placeGrip();
 }
@@ -24,6 +27,7 @@ void TALStatusBar::SetPanels(int count)
 {
     m_panels.resize(qMax(0, count));
     update();
+    zev::notifyStatusPanelsReordered(this);
 }
 
 QString TALStatusBar::PanelText(int i) const
@@ -39,6 +43,7 @@ void TALStatusBar::SetPanelText(int i, const QString &text)
         return;
     m_panels[i].text = text;
     update(PanelRect(i));
+    zev::notifyStatusPanelChanged(this, i);
 }
 
 int TALStatusBar::PanelWidth(int i) const
@@ -90,6 +95,35 @@ void TALStatusBar::SetFontColor(int colour)
 {
     m_fontColor = colour;
     update();
+}
+
+void TALStatusBar::SetAlignBottom(bool on)
+{
+    if (on == m_alignBottom)
+        return;
+    m_alignBottom = on;
+    if (QWidget *parent = parentWidget()) {
+        if (on)
+            parent->installEventFilter(this);
+        else
+            parent->removeEventFilter(this);
+    }
+    followParent();
+}
+
+void TALStatusBar::followParent()
+{
+    const QWidget *parent = parentWidget();
+    if (!m_alignBottom || !parent)
+        return;
+    setGeometry(0, parent->height() - height(), parent->width(), height());
+}
+
+bool TALStatusBar::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == parentWidget() && event->type() == QEvent::Resize)
+        followParent();
+    return QWidget::eventFilter(watched, event);
 }
 
 void TALStatusBar::placeGrip()

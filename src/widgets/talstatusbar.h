@@ -1,6 +1,7 @@
 #pragma once
 // A status bar of text panels that can also hold child controls. Each panel but the last has
-// its own width; the last reaches the right end of the bar.
+// its own width; the last reaches the right end of the bar. Aligned to the bottom, it keeps to
+// its parent's bottom edge across the parent's whole width as the parent is resized.
 
 #include <QString>
 #include <QVector>
@@ -34,10 +35,14 @@ public:
     void SetFontColor(int colour);
     int Color() const { return m_color; }
     void SetColor(int colour);
+    /// Along the parent's bottom edge, full width, its own height kept; or where it was put.
+    bool AlignedBottom() const { return m_alignBottom; }
+    void SetAlignBottom(bool on);
 
 protected:
     void paintEvent(QPaintEvent *e) override;
     void resizeEvent(QResizeEvent *e) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     struct Panel
@@ -47,6 +52,7 @@ private:
     };
     void checkIndex(int i) const;
     void placeGrip();
+    void followParent();
 
     QVector<Panel> m_panels;
     int m_borderWidth = 0;
@@ -54,4 +60,5 @@ private:
     int m_color = 0xf0f0f0;
     int m_fontColor = 0x000000;
     QSizeGrip *m_grip = nullptr;
+    bool m_alignBottom = false;
 };

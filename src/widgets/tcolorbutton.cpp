@@ -1,5 +1,6 @@
 #include "widgets/tcolorbutton.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/eventguard.h"
 #include "widgets/widgetcolour.h"
 
@@ -14,6 +15,7 @@
 TColorButton::TColorButton(QWidget *parent)
     : QWidget(parent)
 {
+    zev::installAccessibleFactory();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -32,6 +34,7 @@ void TColorButton::SetCaption(const QString &caption)
         m_shortcutId = grabShortcut(key);
     updateGeometry();
     update();
+    zev::notifyAccessibleNameChanged(this);
 }
 
 void TColorButton::SetColor(int colour)
@@ -68,7 +71,7 @@ void TColorButton::Click()
         OnClick(this);
 }
 
-void TColorButton::clickFromInput()
+void TColorButton::PressFromInput()
 {
     if (!isEnabled())
         return;
@@ -99,7 +102,7 @@ bool TColorButton::event(QEvent *e)
             if (se->isAmbiguous())
                 setFocus(Qt::ShortcutFocusReason);
             else
-                clickFromInput();
+                PressFromInput();
             return true;
         }
     }
@@ -178,7 +181,7 @@ void TColorButton::mouseReleaseEvent(QMouseEvent *e)
     const bool inside = rect().contains(e->position().toPoint());
     setDown(false);
     if (inside)
-        clickFromInput();
+        PressFromInput();
 }
 
 void TColorButton::keyPressEvent(QKeyEvent *e)
@@ -192,7 +195,7 @@ void TColorButton::keyPressEvent(QKeyEvent *e)
         return;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-        clickFromInput();
+        PressFromInput();
         return;
     default:
         QWidget::keyPressEvent(e);
@@ -204,7 +207,7 @@ void TColorButton::keyReleaseEvent(QKeyEvent *e)
     if (e->key() == Qt::Key_Space && !e->isAutoRepeat() && m_spaceHeld) {
         m_spaceHeld = false;
         setDown(false);
-        clickFromInput();
+        PressFromInput();
         return;
     }
     QWidget::keyReleaseEvent(e);

@@ -33,6 +33,9 @@ public:
 
     /// Presses the button from the program: raises OnClick, letting its failure propagate.
     void Click();
+    /// Presses the button as a user does (mouse, keys, access key, assistive technology):
+    /// nothing while it is disabled, and a failure goes to the error box.
+    void PressFromInput();
 
     std::function<void(QObject *sender)> OnClick;
 
@@ -51,7 +54,6 @@ protected:
 
 private:
     void setDown(bool down);
-    void clickFromInput();
 
     QString m_caption;
     int m_color = 0xf0f0f0;

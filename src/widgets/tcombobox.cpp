@@ -145,7 +145,7 @@ int TComboBox::Count() const
 
 std::string TComboBox::Item(int i) const
 {
-    return m_model->isIndex(i) ? m_model->at(i) : std::string();
+    return m_model->isIndex(i) ? std::string(m_model->at(i)) : std::string();
 }
 
 int TComboBox::Add(std::string text)

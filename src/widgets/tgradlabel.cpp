@@ -1,6 +1,8 @@
 #include "widgets/tgradlabel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/eventguard.h"
+#include "widgets/fontfaces.h"
 #include "widgets/widgetcolour.h"
 
 #include <QMouseEvent>
@@ -9,6 +11,7 @@
 TGradLabel::TGradLabel(QWidget *parent)
     : QWidget(parent)
 {
+    zev::installAccessibleFactory();
     // Transparent: whatever lies beneath (the picture) shows around the letters.
     setAutoFillBackground(false);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -21,6 +24,7 @@ void TGradLabel::SetCaption(const QString &caption)
     m_caption = caption;
     updateGeometry();
     update();
+    zev::notifyAccessibleNameChanged(this);
 }
 
 void TGradLabel::SetFontColor(int colour)
@@ -37,12 +41,7 @@ void TGradLabel::SetOutlineColor(int colour)
 
 void TGradLabel::SetFontSpec(const QString &face, int pixelHeight, bool bold, bool italic, bool underline)
 {
-    QFont f(face);
-    f.setPixelSize(pixelHeight);
-    f.setBold(bold);
-    f.setItalic(italic);
-    f.setUnderline(underline);
-    setFont(f);
+    setFont(zev::faceFont(face, pixelHeight, bold, italic, underline));
     updateGeometry();
     update();
 }

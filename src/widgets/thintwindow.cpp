@@ -4,10 +4,26 @@
 
 #include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
+#include <QTextOption>
+
+#include <cmath>
 
 namespace {
 constexpr int kMargin = 3; // between the frame and the text
+// A hint shows at most this many characters: more than any screen holds, few enough to lay out
+// at once (a list item can be a whole file's line of many megabytes).
+constexpr qsizetype kMaxHintChars = 16384;
+
+// Lines break between words, and inside a word that is wider than the hint may be, so a long
+// item without blanks can still be read in full.
+QTextOption hintTextOption()
+{
+    QTextOption option(Qt::AlignLeft | Qt::AlignTop);
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    return option;
 }
+} // namespace
 
 THintWindow::THintWindow(QWidget *parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus)
@@ -32,7 +48,7 @@ void THintWindow::SetColor(int colour)
 
 QString THintWindow::normaliseLines(const QString &text)
 {
-    QString t = text;
+    QString t = text.size() > kMaxHintChars ? text.left(kMaxHintChars) + QLatin1String("...") : text;
     t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return t;
@@ -40,10 +56,25 @@ QString THintWindow::normaliseLines(const QString &text)
 
 QRect THintWindow::CalcHintRect(int maxWidth, const QString &text) const
 {
-    const QFontMetrics fm(m_canvasFont);
-    const QRect r = fm.boundingRect(QRect(0, 0, qMax(1, maxWidth), 100000), Qt::AlignLeft | Qt::TextWordWrap,
-                                    normaliseLines(text));
-    return QRect(0, 0, r.width() + 2 * (kMargin + 1), r.height() + 2 * (kMargin + 1));
+    // Laid out as paintEvent draws it: QTextLayout takes line separators, not "\n".
+    QString t = normaliseLines(text);
+    t.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(t, m_canvasFont);
+    layout.setTextOption(hintTextOption());
+    const qreal lineWidth = qMax(1, maxWidth);
+    qreal width = 0;
+    qreal height = 0;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(lineWidth);
+        line.setPosition(QPointF(0, height));
+        height += line.height();
+        width = qMax(width, line.naturalTextWidth());
+    }
+    layout.endLayout();
+    const int w = qMin(static_cast<int>(std::ceil(width)), static_cast<int>(lineWidth));
+    const int h = qMax(static_cast<int>(std::ceil(height)), QFontMetrics(m_canvasFont).height());
+    return QRect(0, 0, w + 2 * (kMargin + 1), h + 2 * (kMargin + 1));
 }
 
 void THintWindow::ActivateHint(const QRect &rect, const QString &text)
@@ -67,6 +98,6 @@ void THintWindow::paintEvent(QPaintEvent *)
     p.setPen(Qt::black);
     p.drawRect(rect().adjusted(0, 0, -1, -1));
     p.setFont(m_canvasFont);
-    p.drawText(rect().adjusted(kMargin + 1, kMargin + 1, -kMargin - 1, -kMargin - 1),
-               Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, m_text);
+    p.drawText(QRectF(rect().adjusted(kMargin + 1, kMargin + 1, -kMargin - 1, -kMargin - 1)), m_text,
+               hintTextOption());
 }

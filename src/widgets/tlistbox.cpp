@@ -114,6 +114,16 @@ protected:
             m_box->raiseClick();
     }
 
+    QItemSelectionModel::SelectionFlags selectionCommand(const QModelIndex &index, const QEvent *event) const override
+    {
+        // A list box always keeps its selected item: Ctrl+click and Ctrl+Space, which would
+        // deselect it, leave the selection as it is. Only the program deselects.
+        const QItemSelectionModel::SelectionFlags command = QListView::selectionCommand(index, event);
+        if (command & (QItemSelectionModel::Deselect | QItemSelectionModel::Toggle))
+            return QItemSelectionModel::NoUpdate;
+        return command;
+    }
+
 private:
     bool isOnItem(const QPoint &p) const
     {
@@ -191,6 +201,11 @@ std::string TListBox::Item(int i) const
 {
     if (!m_model->isIndex(i))
         throw listIndexError(i);
+    return std::string(m_model->at(i));
+}
+
+std::string_view TListBox::ItemView(int i) const
+{
     return m_model->at(i);
 }
 
@@ -218,6 +233,11 @@ void TListBox::AddItems(std::vector<std::string> texts)
 void TListBox::SetItems(std::vector<std::string> texts)
 {
     m_model->setItems(std::move(texts));
+}
+
+void TListBox::SetLines(zev::LineBlock lines)
+{
+    m_model->setLines(std::move(lines));
 }
 
 const std::vector<std::string> &TListBox::Items() const

@@ -12,11 +12,13 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QListView;
 
 namespace zev {
+class LineBlock;
 class ListModel;
 class ListBoxView;
 } // namespace zev
@@ -35,6 +37,8 @@ public:
     int Count() const;
     /// The item at i; fails with "List index out of bounds (%d)" when i is no item's index.
     std::string Item(int i) const;
+    /// Item i without a copy, valid until the items change; i must be an item's index.
+    std::string_view ItemView(int i) const;
     /// Replaces item i (the same failure for an index without item). In an unsorted list the
     /// item stays in its place and the selection stays as it was; in a sorted list the new text
     /// goes to its sorted place.
@@ -45,6 +49,10 @@ public:
     void AddItems(std::vector<std::string> texts);
     /// Replaces all items (sorted in a sorted list); no item is selected afterwards.
     void SetItems(std::vector<std::string> texts);
+    /// Replaces all items with the lines of a block, kept packed: a list of a million lines
+    /// costs their bytes, not a string each (as SetItems otherwise). No item selected afterwards.
+    void SetLines(zev::LineBlock lines);
+    /// The items one by one (a packed list is unpacked for this).
     const std::vector<std::string> &Items() const;
     void Clear();
 

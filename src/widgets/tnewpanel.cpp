@@ -1,5 +1,6 @@
 #include "widgets/tnewpanel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/eventguard.h"
 #include "widgets/widgetcolour.h"
 
@@ -11,6 +12,7 @@
 TNewPanel::TNewPanel(QWidget *parent)
     : QWidget(parent)
 {
+    zev::installAccessibleFactory();
     // Mouse moves are reported with no button held as well, as the toolkit's controls do.
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);

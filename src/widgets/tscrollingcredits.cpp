@@ -1,5 +1,6 @@
 #include "widgets/tscrollingcredits.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/widgetcolour.h"
 
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 TScrollingCredits::TScrollingCredits(QWidget *parent)
     : QWidget(parent)
 {
+    zev::installAccessibleFactory();
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_timer.setInterval(50);
     connect(&m_timer, &QTimer::timeout, this, &TScrollingCredits::Step);
@@ -16,12 +18,25 @@ TScrollingCredits::TScrollingCredits(QWidget *parent)
 
 void TScrollingCredits::SetCredits(const QStringList &lines)
 {
+    const bool tell = zev::accessibleEventsWanted();
+    const QString before = tell ? PlainText() : QString();
     m_credits = lines;
     m_lines.clear();
     m_lines.reserve(lines.size());
     for (const QString &l : lines)
         m_lines.push_back(zev::parseCreditsLine(l));
     invalidate();
+    if (tell)
+        zev::notifyAccessibleTextChanged(this, before, PlainText());
+}
+
+QString TScrollingCredits::PlainText() const
+{
+    QStringList drawn;
+    drawn.reserve(qsizetype(m_lines.size()));
+    for (const zev::CreditsLine &l : m_lines)
+        drawn << l.text;
+    return drawn.join(QLatin1Char('\n'));
 }
 
 void TScrollingCredits::SetCreditsText(const QString &text)

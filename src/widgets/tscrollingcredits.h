@@ -24,6 +24,8 @@ public:
     /// Sets the lines from a text, one line per line end (CR, LF or CR LF); a last line end
     /// gives no further, empty line.
     void SetCreditsText(const QString &text);
+    /// The lines as they are drawn (format codes removed), joined by line feeds.
+    QString PlainText() const;
 
     QFont CreditsFont() const { return m_font; }
     void SetCreditsFont(const QFont &font);

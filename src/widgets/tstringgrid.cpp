@@ -14,6 +14,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <limits>
 
 using zev::Error;
 
@@ -58,8 +59,12 @@ TStringGrid::TStringGrid(QWidget *parent) : QWidget(parent), m_data(8, 50, 1)
 
     m_editor = new QLineEdit(this);
     m_editor->setFrame(false);
+    // A cell has no length limit, and the editor must show all of it (its default cuts at
+    // 32,767 characters); typed text is in the cell at once, for every reader of the cells.
+    m_editor->setMaxLength(std::numeric_limits<int>::max());
     m_editor->hide();
     m_editor->installEventFilter(this);
+    connect(m_editor, &QLineEdit::textEdited, this, [this] { commitEditor(); });
 
     m_look.cellColour = zev::qColorOf(m_color);
     m_look.titleColour = zev::qColorOf(m_fixedColor);
@@ -68,12 +73,16 @@ TStringGrid::TStringGrid(QWidget *parent) : QWidget(parent), m_data(8, 50, 1)
     m_ready = true;
     showTitleRow();
     setCurrentDirect(0, 1);
+    m_wheelRedirect = new WheelRedirect(*this);
+    qApp->installEventFilter(m_wheelRedirect);
 }
 
 TStringGrid::~TStringGrid()
 {
     // The view calls back into this object; it must go while this object is still whole.
     m_ready = false;
+    qApp->removeEventFilter(m_wheelRedirect);
+    delete m_wheelRedirect;
     m_editor->removeEventFilter(this);
     delete m_editor;
     delete m_view;
@@ -290,14 +299,25 @@ void TStringGrid::MoveRow(int from, int to)
     checkCell(0, to);
     if (from == to)
         return;
+    const int formerZero = afterMove(0, from, to);
+    // A fixed title row keeps its height apart from the view's hidden row 0: when another row
+    // becomes row 0, that row's height becomes the title row's and the former title row takes
+    // its own height along to where it goes.
+    const bool titleMoves = formerZero != 0 && FixedRows() == 1;
+    const int oldTitleHeight = m_titleHeight;
+    const int newTitleHeight = titleMoves ? m_view->verticalHeader()->sectionSize(to == 0 ? from : 1) : 0;
     m_model->moveRow(from, to);
     m_row = afterMove(m_row, from, to);
     m_anchorRow = afterMove(m_anchorRow, from, to);
     m_look.currentRow = m_row;
     // Hidden state may travel with the moved rows; only row 0 is ever hidden.
-    const int formerZero = afterMove(0, from, to);
     if (formerZero != 0 && m_view->isRowHidden(formerZero))
         m_view->setRowHidden(formerZero, false);
+    if (titleMoves) {
+        m_view->verticalHeader()->resizeSection(formerZero, oldTitleHeight);
+        m_titleHeight = newTitleHeight;
+        m_header->setFixedHeight(m_titleHeight);
+    }
     showTitleRow();
     placeEditor();
     refresh();
@@ -436,7 +456,7 @@ void TStringGrid::commitEditor()
     const QString text = m_editor->text();
     if (text == m_editorShown)
         return;
-    std::string bytes = zev::GridModel::encode(text);
+    std::string bytes = zev::toText8(text, m_editorEncoding);
     m_editorShown = text;
     m_editorBytes = bytes;
     if (m_updateDepth > 0)
@@ -450,7 +470,8 @@ void TStringGrid::loadEditor()
     if (!m_editorMode)
         return;
     m_editorBytes = m_data.cell(m_col, m_row);
-    m_editorShown = zev::GridModel::decode(m_editorBytes);
+    m_editorEncoding = zev::editEncodingOf(m_editorBytes);
+    m_editorShown = zev::fromText8(m_editorBytes, m_editorEncoding);
     m_editorLoaded = true;
     m_editor->setText(m_editorShown);
     m_editor->selectAll();
@@ -753,7 +774,14 @@ void TStringGrid::viewMousePress(QMouseEvent *event)
         zev::runGuarded([&] {
             commitEditor();
             SetFocus();
-            moveCurrent(index.column(), index.row(), true);
+            // A press on the current cell (no editor there) is no move, but a click all the same;
+            // the second press of a double-click is none.
+            if (index.column() == m_col && index.row() == m_row) {
+                if (OnClick && event->type() != QEvent::MouseButtonDblClick)
+                    OnClick(this);
+            } else {
+                moveCurrent(index.column(), index.row(), true);
+            }
         });
     } else if (event->button() == Qt::RightButton) {
         commitEditor();
@@ -829,6 +857,21 @@ void TStringGrid::viewWheel(QWheelEvent *event)
             break;
         }
     }
+}
+
+// A wheel step belongs to the control with the focus, wherever the pointer is: while the grid
+// has it, steps over the rest of its window move the current cell too. Over the cells and the
+// editor they arrive at viewWheel already.
+bool TStringGrid::WheelRedirect::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::Wheel || !watched->isWidgetType())
+        return false;
+    auto *w = static_cast<QWidget *>(watched);
+    if (w == m_grid.m_view->viewport() || w == m_grid.m_editor || w->window() != m_grid.window()
+        || !m_grid.isEnabled() || !m_grid.Focused())
+        return false;
+    m_grid.viewWheel(static_cast<QWheelEvent *>(event));
+    return true;
 }
 
 // ---- keyboard ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 
 #include "core/colour.h"
 #include "core/griddata.h"
+#include "core/text8.h"
 #include "widgets/gridview.h"
 
 #include <QRect>
@@ -26,15 +27,17 @@ class GridModel;
 /// is an ordinary row.
 ///
 /// Moves of the current cell. Every move made through the move routine (a left click on another
-/// cell, keyboard navigation, SetCol/SetRow, a wheel step, the pull-up of a shrinking row or
+/// cell, keyboard navigation, SetCol/SetRow, a wheel step while the grid has the focus, wherever
+/// the pointer is in the grid's window, the pull-up of a shrinking row or
 /// column count) raises OnSelectCell first, with the old cell still current; a zev::Error from
 /// it abandons the move. Then the cell changes, the editor follows (OnGetEditMask) and, except
 /// for the pull-up, OnClick follows. SetSelection, a change of FixedRows and MoveRow change the
 /// current cell directly and raise neither. Errors from handlers raised by user input are
 /// reported through zev::reportException; from a method call they propagate to its caller.
 ///
-/// Cells are byte strings: display decodes them with the locale's code page, and the editor
-/// writes a cell back (encoded) only when the user changed its text, so a cell the editor only
+/// Cells are byte strings, shown as zev::fromText8 reads them. The editor shows the whole cell,
+/// however long, and writes through: each change the user makes is in the cell at once,
+/// encoded as zev::toText8 does in the encoding the cell was read in. A cell the editor only
 /// showed keeps its bytes exactly.
 class TStringGrid : public QWidget, private zev::GridViewHost
 {
@@ -174,6 +177,16 @@ protected:
 private:
     enum class Press { None, Normal, Editor, ResizeRow, ResizeCol };
 
+    class WheelRedirect : public QObject
+    {
+    public:
+        explicit WheelRedirect(TStringGrid &grid) : m_grid(grid) {}
+        bool eventFilter(QObject *watched, QEvent *event) override;
+
+    private:
+        TStringGrid &m_grid;
+    };
+
     void viewMousePress(QMouseEvent *event) override;
     void viewMouseMove(QMouseEvent *event) override;
     void viewMouseRelease(QMouseEvent *event) override;
@@ -209,6 +222,7 @@ private:
     zev::GridHeader *m_header = nullptr;
     QLineEdit *m_editor = nullptr;
     QMenu *m_popupMenu = nullptr;
+    WheelRedirect *m_wheelRedirect = nullptr;
     zev::GridLook m_look;
 
     int m_col = 0;
@@ -227,7 +241,8 @@ private:
 
     bool m_editorMode = false;
     bool m_editorLoaded = false;
-    std::string m_editorBytes; ///< the cell's bytes when the editor loaded it
+    std::string m_editorBytes; ///< the cell's bytes when the editor loaded or last wrote it
+    zev::Text8Encoding m_editorEncoding = zev::kNewText8Encoding; ///< what the loaded cell was read in
     QString m_editorShown;     ///< their decoded text, as the editor first showed it
 
     int m_updateDepth = 0;

@@ -1,5 +1,6 @@
 #include "widgets/tveskhotlabel.h"
 
+#include "widgets/accessibility.h"
 #include "widgets/widgetcolour.h"
 
 #include <QDesktopServices>
@@ -9,6 +10,7 @@
 TVeskHotLabel::TVeskHotLabel(QWidget *parent)
     : QWidget(parent)
 {
+    zev::installAccessibleFactory();
     setAutoFillBackground(false);
     setAttribute(Qt::WA_NoSystemBackground);
     setCursor(Qt::PointingHandCursor);
@@ -18,9 +20,12 @@ TVeskHotLabel::TVeskHotLabel(QWidget *parent)
 
 void TVeskHotLabel::SetCaption(const QString &caption)
 {
+    if (caption == m_caption)
+        return;
     m_caption = caption;
     updateGeometry();
     update();
+    zev::notifyAccessibleNameChanged(this);
 }
 
 void TVeskHotLabel::SetURL(const QString &url)
@@ -97,6 +102,12 @@ void TVeskHotLabel::mouseReleaseEvent(QMouseEvent *e)
 {
     const bool click = m_pressed && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
     m_pressed = false;
-    if (click && !m_url.isEmpty())
+    if (click)
+        Open();
+}
+
+void TVeskHotLabel::Open()
+{
+    if (!m_url.isEmpty())
         m_opener(QUrl(m_url, QUrl::TolerantMode));
 }

@@ -32,6 +32,8 @@ public:
 
     /// Replaces the opener; an empty one restores the default (QDesktopServices::openUrl).
     void SetUrlOpener(UrlOpener opener);
+    /// Opens the address through the opener; an empty address opens nothing.
+    void Open();
     /// True while the pointer is over the label and the highlight is on.
     bool isHighlighted() const { return m_hot && m_highlightUrl; }
 

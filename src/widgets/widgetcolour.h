@@ -1,14 +1,22 @@
 #pragma once
-// Colours of the toolkit are 32-bit values with red in the low byte, then green, then blue.
-// These helpers convert them for painting.
+// Colours of the toolkit are 32-bit values with red in the low byte, then green, then blue;
+// a negative value names a system colour by its index in the low byte (0x80000000 or 0xFF000000
+// with the Windows COLOR_xxx index, -2147483633 the button face). These helpers convert them for
+// painting; the values themselves are kept and written back as they are.
 
 #include <QColor>
 
 namespace zev {
 
-/// The QColor of a toolkit colour value (red in the low byte).
+/// The platform palette's colour for a Windows system colour index (COLOR_xxx); black for an
+/// index that names none, as the system answers.
+QColor systemColour(int index);
+
+/// The QColor of a toolkit colour value (red in the low byte; a system colour from the palette).
 inline QColor qColorOf(int colour)
 {
+    if (colour < 0)
+        return systemColour(colour & 0xff);
     return QColor(colour & 0xff, (colour >> 8) & 0xff, (colour >> 16) & 0xff);
 }
 

@@ -160,10 +160,20 @@ const std::vector<FailureCase> kFailureCases = {
      {kOld0, kOld1, kOld2, kOld3}},
     {"too many columns", "1\r\n$7FFFFFFF\r\n",
      u"Grid too large: 1 rows x 2147483647 columns (limit 10000000 cells)"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
-    {"too many rows and a bad column line", "4000000\r\nzz\r\n",
-     u"Grid too large: 4000000 rows x 3 columns (limit 10000000 cells)"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
-    {"too many rows and no column line", "2147483647",
-     u"Grid too large: 2147483647 rows x 3 columns (limit 10000000 cells)"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
+    // A bad or missing column line is that line's failure, whatever the row count; the row count
+    // is set when the present columns could hold it.
+    {"many rows and a bad column line", "3000000\r\nzz\r\n", u"'zz' is not a valid integer value"_s, 3000000, 3,
+     {kOld0, kOld1, kOld2, kOld3, kEmpty3}},
+    {"many rows and no column line", "3000000", u"List index out of bounds (1)"_s, 3000000, 3,
+     {kOld0, kOld1, kOld2, kOld3, kEmpty3}},
+    {"too many rows and a bad column line", "4000000\r\nzz\r\n", u"'zz' is not a valid integer value"_s, 4, 3,
+     {kOld0, kOld1, kOld2, kOld3}},
+    {"too many rows and a column line over the range", "4000000\r\n99999999999\r\n",
+     u"'99999999999' is not a valid integer value"_s, 4, 3, {kOld0, kOld1, kOld2, kOld3}},
+    {"too many rows and no column line", "2147483647", u"List index out of bounds (1)"_s, 4, 3,
+     {kOld0, kOld1, kOld2, kOld3}},
+    {"too many rows and an empty column line", "2147483647\r\n\r\n", u"'' is not a valid integer value"_s, 4, 3,
+     {kOld0, kOld1, kOld2, kOld3}},
 };
 
 TEST_F(GridFile, EachFailureHasItsMessageAndLeavesItsState)
@@ -202,6 +212,9 @@ TEST_F(GridFile, BoundHoldsForAModelWithoutColumns)
 {
     zev::GridData grid(0, 2, 1);
     EXPECT_EQ(zevtest::errorOf([&] { zev::loadGridFromBytes(grid, "2147483647\r\n"); }),
+              u"List index out of bounds (1)"_s);
+    EXPECT_EQ(grid.rowCount(), 2);
+    EXPECT_EQ(zevtest::errorOf([&] { zev::loadGridFromBytes(grid, "2147483647\r\n0\r\n"); }),
               u"Grid too large: 2147483647 rows x 1 columns (limit 10000000 cells)"_s);
     EXPECT_EQ(grid.rowCount(), 2);
 }

@@ -79,4 +79,27 @@ TEST(IntegerText, ToIntegerNamesTheTextInItsMessage)
     EXPECT_EQ(zevtest::errorOf([] { zev::toInteger("5 "); }), u"'5 ' is not a valid integer value"_s);
 }
 
+TEST(IntegerText, MessageQuotesAtMostTheFirstHundredCharacters)
+{
+    struct Case
+    {
+        const char *name;
+        std::string text;
+        QString quoted;
+    };
+    const std::string a99(99, 'a');
+    const QString qa99(99, u'a');
+    const Case cases[] = {
+        {"100 characters, whole", std::string(100, 'a'), QString(100, u'a')},
+        {"101 characters, cut", std::string(101, 'a'), QString(100, u'a') + u"..."_s},
+        {"20 MB line", std::string(20 * 1024 * 1024, '7') + "x", QString(100, u'7') + u"..."_s},
+        {"UTF-8 character at the cut stays whole", a99 + "\xC3\xA9\xC3\xA9", qa99 + u"é..."_s},
+        {"Windows-1252 text", a99 + "\xE9\xE9", qa99 + u"é..."_s},
+        {"markup is quoted as it is", "<b>bold</b>", u"<b>bold</b>"_s},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(zevtest::errorOf([&] { zev::toInteger(c.text); }), QString(u"'"_s + c.quoted + u"' is not a valid integer value"_s))
+            << c.name;
+}
+
 } // namespace

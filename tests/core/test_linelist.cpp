@@ -1,10 +1,14 @@
+#include "core/lineblock.h"
 #include "core/linelist.h"
 #include "core/storefile.h"
+#include "core/textfile.h"
 #include "coretestutil.h"
 #include "testsupport.h"
 
 #include <QDir>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 using namespace std::string_literals;
 using namespace Qt::StringLiterals;
@@ -144,5 +148,84 @@ TEST_F(LineListFile, WriterWithoutCommitLeavesTheFormerFile)
     }
     EXPECT_EQ(zevtest::readFile(path(u"f.txt"_s)), QByteArray("old"));
 }
+
+} // namespace
+
+namespace {
+
+class OpenedTextFile : public LineListFile
+{
+protected:
+    QString file(const QByteArray &bytes)
+    {
+        const QString p = path(u"opened.txt"_s);
+        EXPECT_TRUE(zevtest::writeFile(p, bytes));
+        return p;
+    }
+};
+
+TEST_F(OpenedTextFile, GivesTheSameLinesAsOneTextWhateverThePieceSize)
+{
+    // Every split case, read in pieces of every small size, so that line ends, CR LF pairs and
+    // NULs fall on piece boundaries.
+    for (const SplitCase &c : kSplitCases) {
+        const QString p = file(QByteArray(c.text.data(), qsizetype(c.text.size())));
+        for (qsizetype piece : {1, 2, 3, 5, 1 << 20})
+            EXPECT_EQ(zev::loadTextFileLines(p, piece).toList(), c.lines)
+                << "text: " << testing::PrintToString(c.text) << " piece " << piece;
+    }
+}
+
+TEST_F(OpenedTextFile, BinaryBytesGiveWhateverLinesTheyMake)
+{
+    QByteArray bytes;
+    for (int i = 1; i < 256; ++i)
+        bytes += char(i);
+    const LineList lines = zev::loadTextFileLines(file(bytes), 7).toList();
+    const std::string all(bytes.constData(), std::size_t(bytes.size()));
+    EXPECT_EQ(lines, (LineList{all.substr(0, 9), all.substr(10, 2), all.substr(13)}));
+}
+
+#ifdef _WIN32 // only Windows lets a reader deny others writing
+TEST_F(OpenedTextFile, AFileAnotherProgramHoldsOpenForWritingIsRefusedOneOpenForReadingIsRead)
+{
+    const QString p = file("a\r\nb\r\n");
+    {
+        QFile writer(p);
+        ASSERT_TRUE(writer.open(QIODevice::ReadWrite));
+        EXPECT_EQ(zevtest::errorOf([&] { zev::loadTextFileLines(p); }), u"Cannot open file "_s + p);
+        EXPECT_EQ(zevtest::errorOf([&] { zev::loadLineList(p); }), u"Cannot open file "_s + p);
+    }
+    QFile reader(p);
+    ASSERT_TRUE(reader.open(QIODevice::ReadOnly));
+    EXPECT_EQ(zev::loadTextFileLines(p).toList(), (LineList{"a", "b"}));
+    // While we read, another program cannot start writing.
+    QFile held;
+    ASSERT_TRUE(zev::openRegularFile(held, p));
+    QFile writer(p);
+    EXPECT_FALSE(writer.open(QIODevice::WriteOnly | QIODevice::Append));
+}
+#endif
+
+#ifndef _WIN32 // FIFOs and devices are POSIX's
+TEST_F(OpenedTextFile, RefusesWhatIsNotARegularFileWithoutWaiting)
+{
+    const QString fifo = path(u"pipe"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString missing = path(u"missing.txt"_s);
+    for (const QString &p : {fifo, m_dir.path(), u"/dev/zero"_s, u"/dev/null"_s, missing})
+        EXPECT_EQ(zevtest::errorOf([&] { zev::loadTextFileLines(p); }), u"Cannot open file "_s + p);
+}
+#endif
+
+#ifndef _WIN32 // Windows has no symbolic links that every user may make; Qt makes shortcuts there
+TEST_F(OpenedTextFile, ALinkToAFileIsReadAsTheFile)
+{
+    const QString target = file("one\r\ntwo");
+    const QString link = path(u"link.txt"_s);
+    ASSERT_TRUE(QFile::link(target, link));
+    EXPECT_EQ(zev::loadTextFileLines(link).toList(), (LineList{"one", "two"}));
+}
+#endif
 
 } // namespace

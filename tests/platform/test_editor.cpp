@@ -1,4 +1,5 @@
-// Starting the text editor: which program is chosen, and that the path reaches it whole.
+// Starting the text editor: the desktop's default application for plain text through GIO, the
+// known editors after it, and that the path reaches the editor whole.
 #include "platform/fixtureplatform.h"
 #include "platform/linux/hosteditor.h"
 
@@ -6,6 +7,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -21,17 +23,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_tmp.isValid());
-        ASSERT_TRUE(QDir().mkpath(bin()));
+        for (const QString &dir : {bin(), config(), QString(data() + u"/applications"_s), home(), none()})
+            ASSERT_TRUE(QDir().mkpath(dir));
     }
 
     QString bin() const { return m_tmp.path() + u"/bin"_s; }
     QString config() const { return m_tmp.path() + u"/config"_s; }
     QString data() const { return m_tmp.path() + u"/data"_s; }
-
-    HostEditorLauncher::Config configFor(QStringList known = {}) const
-    {
-        return HostEditorLauncher::Config{{bin()}, {config()}, {data()}, std::move(known)};
-    }
+    QString home() const { return m_tmp.path() + u"/home"_s; }
+    QString none() const { return m_tmp.path() + u"/none"_s; }
 
     /// An editor that writes its arguments, NUL-separated, then waits for "release" (10 s at most)
     /// and notes that it ended.
@@ -50,14 +50,40 @@ protected:
 
     void desktopEntry(const QString &id, const QByteArray &body)
     {
-        putFile(data() + u"/applications/"_s + id, "[Desktop Entry]\nType=Application\nName=Editor\n" + body);
+        putFile(data() + u"/applications/"_s + id,
+                "[Desktop Entry]\nType=Application\nName=Editor\nMimeType=text/plain;\n" + body);
+    }
+
+    void defaultEditor(const QByteArray &id)
+    {
+        putFile(config() + u"/mimeapps.list"_s, "[Default Applications]\ntext/plain=" + id + ";\n");
+    }
+
+    /// Runs the host launcher in a fresh process over the fixture folders; its answer is the
+    /// default application's id, or "none".
+    QByteArray openInFreshProcess(const QString &path)
+    {
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(u"HOME"_s, home());
+        env.insert(u"XDG_DATA_HOME"_s, data());
+        env.insert(u"XDG_DATA_DIRS"_s, none());
+        env.insert(u"XDG_CONFIG_HOME"_s, config());
+        env.insert(u"XDG_CONFIG_DIRS"_s, none());
+        env.insert(u"XDG_CURRENT_DESKTOP"_s, u"zev"_s);
+        env.insert(u"PATH"_s, bin() + u":/usr/bin:/bin"_s);
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(ZEV_EDITOR_PROBE), {path});
+        EXPECT_TRUE(probe.waitForFinished(20000));
+        EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
+        return probe.readAllStandardOutput().trimmed();
     }
 
     /// The arguments the recorder was started with, waiting for it to write them.
-    std::optional<QList<QByteArray>> startedWith()
+    std::optional<QList<QByteArray>> startedWith(int waitMs = 10000)
     {
         const QString argv = m_tmp.path() + u"/argv"_s;
-        QDeadlineTimer deadline(10000);
+        QDeadlineTimer deadline(waitMs);
         while (!QFile::exists(argv) && !deadline.hasExpired())
             QThread::msleep(20);
         QFile f(argv);
@@ -69,84 +95,100 @@ protected:
         return bytes.split('\0');
     }
 
+    /// Lets the recorder end before its folder goes.
+    void release()
+    {
+        putFile(m_tmp.path() + u"/release"_s, "");
+        QDeadlineTimer deadline(10000);
+        while (QFile::exists(m_tmp.path() + u"/argv"_s) && !QFile::exists(m_tmp.path() + u"/ended"_s)
+               && !deadline.hasExpired())
+            QThread::msleep(20);
+        QFile::remove(m_tmp.path() + u"/argv"_s);
+        QFile::remove(m_tmp.path() + u"/ended"_s);
+        QFile::remove(m_tmp.path() + u"/release"_s);
+    }
+
     QTemporaryDir m_tmp;
 };
 
 } // namespace
 
-TEST_F(EditorLaunch, PathWithBlanksAndShellCharactersArrivesAsOneArgument)
+TEST_F(EditorLaunch, DefaultApplicationGetsThePathAsOneArgument)
 {
-    const QString editor = recorder(u"texteditor"_s);
-    desktopEntry(u"texteditor.desktop"_s, "Exec=texteditor %F\n");
-    putFile(config() + u"/mimeapps.list"_s, "[Default Applications]\ntext/plain=texteditor.desktop;\n");
-    HostEditorLauncher launcher(configFor());
-    ASSERT_EQ(launcher.editorProgram(), editor);
-
+    recorder(u"texteditor"_s);
+    recorder(u"gedit"_s); // a known editor, not to be started while the default works
     const QString t = m_tmp.path();
-    const QString path = t + u"/My Notes; touch "_s + t + u"/p1 & $(touch "_s + t + u"/p2) `touch "_s + t
-                         + u"/p3` | tee p4 > 'q' \"d\" *.txt\n$HOME ~ %F \\ Ärger.txt"_s;
-    launcher.openInEditor(path);
-    const bool endedAtReturn = QFile::exists(t + u"/ended"_s);
-    const std::optional<QList<QByteArray>> argv = startedWith();
-    putFile(t + u"/release"_s, "");
-    EXPECT_FALSE(endedAtReturn); // the launch does not wait for the editor
-    ASSERT_TRUE(argv);
-    EXPECT_EQ(*argv, QList<QByteArray>{QFile::encodeName(path)});
-    for (const char *planted : {"/p1", "/p2", "/p3", "/p4", "/q"})
-        EXPECT_FALSE(QFile::exists(t + QString::fromLatin1(planted))) << planted;
-    QDeadlineTimer deadline(10000); // let the editor end before its folder goes
-    while (!QFile::exists(t + u"/ended"_s) && !deadline.hasExpired())
-        QThread::msleep(20);
-}
-
-TEST_F(EditorLaunch, ChoosesTheDefaultTextEditorOrAKnownOne)
-{
-    const QString first = recorder(u"first"_s);
-    const QString second = recorder(u"second"_s);
-    const QString known = recorder(u"known"_s);
+    const QString nasty = t + u"/My Notes; touch "_s + t + u"/p1 & $(touch "_s + t + u"/p2) `touch "_s + t
+                          + u"/p3` | tee p4 > 'q' \"d\" *.txt\n$HOME ~ %F \\ Ärger.txt"_s;
+    const QByteArray encoded = QFile::encodeName(nasty);
     const struct
     {
         const char *what;
-        QByteArray firstExec;    // of first.desktop; empty: no such entry
-        QByteArray firstExtra;   // further lines of first.desktop
-        QByteArray list;         // the config folder's mimeapps.list
-        QByteArray defaultsList; // the data folder's applications/defaults.list
-        QStringList knownEditors;
-        std::optional<QString> program;
+        QByteArray exec;
+        QString path;
+        QList<QByteArray> argv;
     } cases[] = {
-        {"the listed default", "first %U", "", "[Default Applications]\ntext/plain=first.desktop;second.desktop\n", "", {}, first},
-        {"an absolute Exec", "\"" + QFile::encodeName(first) + "\"", "", "[Default Applications]\ntext/plain=first.desktop\n", "", {}, first},
-        {"a terminal program is passed over", "first %f", "Terminal=true\n",
-         "[Default Applications]\ntext/plain=first.desktop;second.desktop;\n", "", {}, second},
-        {"a hidden entry is passed over", "first", "Hidden=true\n", "[Default Applications]\ntext/plain=first.desktop;second.desktop\n", "", {}, second},
-        {"more arguments than the file", "first --new-window %U", "", "[Default Applications]\ntext/plain=first.desktop\n", "",
-         {u"known"_s}, known},
-        {"a relative program path", "bin/first %F", "", "[Default Applications]\ntext/plain=first.desktop\n", "", {}, std::nullopt},
-        {"another group or type", "first %F", "", "[Added Associations]\ntext/plain=first.desktop\n[Default Applications]\n"
-         "text/plainx=first.desktop\ntext/html=first.desktop\n", "", {u"none"_s, u"known"_s}, known},
-        {"the data folder's defaults", "first %F", "", "", "[Default Applications]\ntext/plain = first.desktop\n", {}, first},
-        {"a listed id without entry", "", "", "[Default Applications]\ntext/plain=first.desktop\n", "", {u"known"_s}, known},
-        {"nothing at all", "", "", "", "", {u"none"_s}, std::nullopt},
+        {"a file field code", "texteditor %F", nasty, {encoded}},
+        {"a URL field code still gets the path", "texteditor %U", t + u"/plain notes.txt"_s,
+         {QFile::encodeName(t + u"/plain notes.txt"_s)}},
+        {"more arguments, as Flatpak editors have", "texteditor --branch=stable --file-forwarding org.example.Edit @@ %f @@",
+         nasty, {"--branch=stable", "--file-forwarding", "org.example.Edit", "@@", encoded, "@@"}},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(data() + u"/applications/first.desktop"_s);
+        desktopEntry(u"org.example.Edit.desktop"_s, "Exec=" + c.exec + "\n");
+        defaultEditor("org.example.Edit.desktop");
+        EXPECT_EQ(openInFreshProcess(c.path), "org.example.Edit.desktop");
+        const std::optional<QList<QByteArray>> argv = startedWith();
+        const bool ended = QFile::exists(t + u"/ended"_s);
+        release();
+        EXPECT_FALSE(ended); // the launch does not wait for the editor
+        ASSERT_TRUE(argv);
+        EXPECT_EQ(*argv, c.argv);
+    }
+    for (const char *planted : {"/p1", "/p2", "/p3", "/p4", "/q"})
+        EXPECT_FALSE(QFile::exists(t + QString::fromLatin1(planted))) << planted;
+}
+
+TEST_F(EditorLaunch, KnownEditorWithoutADefault)
+{
+    recorder(u"gedit"_s);
+    const QString path = m_tmp.path() + u"/a b.txt"_s;
+    // No default at all, and a default whose entry names a program that is not installed.
+    for (const QByteArray &exec : {QByteArray(), QByteArray("zev-no-such-editor %F")}) {
+        SCOPED_TRACE(exec.constData());
+        QFile::remove(data() + u"/applications/missing.desktop"_s);
         QFile::remove(config() + u"/mimeapps.list"_s);
-        QFile::remove(data() + u"/applications/defaults.list"_s);
-        desktopEntry(u"second.desktop"_s, "Exec=second %F\n");
-        if (!c.firstExec.isEmpty())
-            desktopEntry(u"first.desktop"_s, "Exec=" + c.firstExec + "\n" + c.firstExtra);
-        if (!c.list.isEmpty())
-            putFile(config() + u"/mimeapps.list"_s, c.list);
-        if (!c.defaultsList.isEmpty())
-            putFile(data() + u"/applications/defaults.list"_s, c.defaultsList);
-        EXPECT_EQ(HostEditorLauncher(configFor(c.knownEditors)).editorProgram(), c.program);
+        if (!exec.isEmpty()) {
+            desktopEntry(u"missing.desktop"_s, "Exec=" + exec + "\n");
+            defaultEditor("missing.desktop");
+        }
+        EXPECT_EQ(openInFreshProcess(path), "none");
+        const std::optional<QList<QByteArray>> argv = startedWith();
+        release();
+        ASSERT_TRUE(argv);
+        EXPECT_EQ(*argv, QList<QByteArray>{QFile::encodeName(path)});
     }
     // Without an editor the launch does nothing and reports nothing.
-    QFile::remove(config() + u"/mimeapps.list"_s);
-    HostEditorLauncher(configFor({u"none"_s})).openInEditor(m_tmp.path() + u"/file.txt"_s);
-    QThread::msleep(100);
-    EXPECT_FALSE(QFile::exists(m_tmp.path() + u"/argv"_s));
+    QFile::remove(bin() + u"/gedit"_s);
+    EXPECT_EQ(openInFreshProcess(path), "none");
+    EXPECT_FALSE(startedWith(300).has_value());
+}
+
+TEST(HostEditor, KnownEditorsAreFoundOnTheSearchPath)
+{
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString program = tmp.path() + u"/mousepad"_s;
+    putFile(program, "#!/bin/sh\n");
+    ASSERT_TRUE(QFile::setPermissions(program, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    putFile(tmp.path() + u"/gedit"_s, "not executable\n");
+    HostEditorLauncher::Config config{{tmp.path()}, {u"gedit"_s, u"mousepad"_s}};
+    EXPECT_EQ(HostEditorLauncher(config).knownEditor(), program);
+    config.knownEditors = {u"gedit"_s};
+    EXPECT_EQ(HostEditorLauncher(config).knownEditor(), std::nullopt);
+    config.searchPath.clear();
+    EXPECT_EQ(HostEditorLauncher(config).knownEditor(), std::nullopt);
 }
 
 TEST(FixtureEditor, RecordsThePathAsTheOnlyArgument)
@@ -156,13 +198,4 @@ TEST(FixtureEditor, RecordsThePathAsTheOnlyArgument)
     ASSERT_EQ(editor.launches.size(), 1);
     EXPECT_EQ(editor.launches[0].program, u"texteditor"_s);
     EXPECT_EQ(editor.launches[0].arguments, QStringList{u"/a b/c d.txt"_s});
-}
-
-TEST(HostEditor, FindsAnAbsoluteProgramOrNone)
-{
-    const std::optional<QString> program = HostEditorLauncher().editorProgram();
-    if (program) {
-        EXPECT_TRUE(program->startsWith(u'/')) << program->toStdString();
-        EXPECT_TRUE(QFileInfo(*program).isExecutable()) << program->toStdString();
-    }
 }

@@ -63,12 +63,15 @@ TEST(HostSpecialFolders, FollowsTheUserDirsAndConventions)
     ASSERT_TRUE(tmp.isValid());
     const QString home = tmp.path() + u"/home"_s;
     const QString config = tmp.path() + u"/config"_s;
-    const QString data = tmp.path() + u"/data/"_s; // a trailing "/" is not carried into paths
+    const QString data = tmp.path() + u"/data"_s;
     putFile(config + u"/user-dirs.dirs"_s, "# written by xdg-user-dirs-update\n"
                                            "XDG_DESKTOP_DIR=\"$HOME/Schreib tisch\"\n"
                                            "XDG_MUSIC_DIR=\"$HOME/Music\"\n");
     ASSERT_TRUE(QDir().mkpath(home));
-    HostSpecialFolders folders(HostSpecialFolders::Roots{home + u'/', config, data});
+    const zevtest::ScopedEnv env{{"HOME", QFile::encodeName(home)},
+                                 {"XDG_CONFIG_HOME", QFile::encodeName(config)},
+                                 {"XDG_DATA_HOME", QFile::encodeName(data + u'/')}}; // a trailing "/" is not carried on
+    HostSpecialFolders folders;
 
     const struct
     {
@@ -77,7 +80,7 @@ TEST(HostSpecialFolders, FollowsTheUserDirsAndConventions)
     } expected[] = {
         {SpecialFolder::Desktop, home + u"/Schreib tisch"_s},
         {SpecialFolder::Personal, home + u"/Documents"_s}, // not in the file: the default
-        {SpecialFolder::Fonts, tmp.path() + u"/data/fonts"_s},
+        {SpecialFolder::Fonts, data + u"/fonts"_s},
         {SpecialFolder::Favorites, std::nullopt}, // no favourites folder by convention
         {SpecialFolder::Startup, config + u"/autostart"_s},
     };
@@ -91,44 +94,17 @@ TEST(HostSpecialFolders, FollowsTheUserDirsAndConventions)
     ASSERT_TRUE(QDir().mkpath(home + u"/Favourites"_s));
     EXPECT_EQ(folders.folderPath(SpecialFolder::Fonts), home + u"/.fonts"_s);
     EXPECT_EQ(folders.folderPath(SpecialFolder::Favorites), home + u"/Favourites"_s);
-    ASSERT_TRUE(QDir().mkpath(tmp.path() + u"/data/fonts"_s));
+    ASSERT_TRUE(QDir().mkpath(data + u"/fonts"_s));
     ASSERT_TRUE(QDir().mkpath(home + u"/Favorites"_s));
-    EXPECT_EQ(folders.folderPath(SpecialFolder::Fonts), tmp.path() + u"/data/fonts"_s);
+    EXPECT_EQ(folders.folderPath(SpecialFolder::Fonts), data + u"/fonts"_s);
     EXPECT_EQ(folders.folderPath(SpecialFolder::Favorites), home + u"/Favorites"_s);
 
-    HostSpecialFolders homeless(HostSpecialFolders::Roots{QString(), config, data});
-    for (const auto &r : kReaders) {
-        SCOPED_TRACE(r.name);
-        QString out;
-        EXPECT_EQ(errorOf([&] { r.reader(homeless, out); }), u"SHGetPathFromIDList failed : invalid pidl"_s);
-    }
-}
-
-TEST(HostSpecialFolders, UserDirsValues)
-{
-    const QString home = u"/home/u"_s;
-    const struct
-    {
-        const char *text;
-        std::optional<QString> path;
-    } cases[] = {
-        {"XDG_DESKTOP_DIR=\"$HOME/Desktop\"", u"/home/u/Desktop"_s},
-        {"XDG_DESKTOP_DIR=\"$HOME\"", u"/home/u"_s},
-        {"  XDG_DESKTOP_DIR = \"/srv/desk/\"  ", u"/srv/desk"_s},
-        {"XDG_DESKTOP_DIR=\"$HOME/My\\\"Desk\\\\\"", u"/home/u/My\"Desk\\"_s},
-        {"XDG_DESKTOP_DIR=$HOME/bare", u"/home/u/bare"_s},
-        {"XDG_DESKTOP_DIR=\"$HOME/a\"\nXDG_DESKTOP_DIR=\"$HOME/b\"", u"/home/u/b"_s}, // the last counts
-        {"XDG_DESKTOP_DIR=\"$HOME/a\"\nXDG_DESKTOP_DIR=\"relative\"", u"/home/u/a"_s},
-        {"XDG_DESKTOP_DIR=\"relative\"", std::nullopt},
-        {"XDG_DESKTOP_DIR=\"$HOMEx/y\"", std::nullopt},
-        {"XDG_DESKTOP_DIRS=\"$HOME/x\"", std::nullopt},
-        {"# XDG_DESKTOP_DIR=\"$HOME/x\"", std::nullopt},
-        {"", std::nullopt},
-    };
-    for (const auto &c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(parseUserDirsValue(QByteArrayView(c.text), "XDG_DESKTOP_DIR", home), c.path);
-    }
+    // The folders follow the user's files at every call; without XDG_CONFIG_HOME, ~/.config.
+    putFile(home + u"/.config/user-dirs.dirs"_s, "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n");
+    const zevtest::ScopedEnv noConfig{{"XDG_CONFIG_HOME", QByteArray()}};
+    EXPECT_EQ(folders.folderPath(SpecialFolder::Personal), home + u"/Dokumente"_s);
+    EXPECT_EQ(folders.folderPath(SpecialFolder::Desktop), home + u"/Desktop"_s);
+    EXPECT_EQ(folders.folderPath(SpecialFolder::Startup), home + u"/.config/autostart"_s);
 }
 
 TEST(HostSpecialFolders, AnswerOnThisComputer)

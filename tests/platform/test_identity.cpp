@@ -220,12 +220,12 @@ TEST(HostIdentity, AnswersWithWellFormedValues)
 
     GetMacAddress(identity, mac);
     EXPECT_TRUE(mac.isEmpty() || kMacShape.match(mac).hasMatch()) << mac.toStdString();
-    // The adapters are numbered in index order and never include the loopback.
-    const std::vector<HostNetBios::Adapter> adapters = HostNetBios::listAdapters();
-    for (size_t i = 1; i < adapters.size(); ++i)
-        EXPECT_LE(adapters[i - 1].index, adapters[i].index);
-    for (const HostNetBios::Adapter &a : adapters)
-        EXPECT_NE(a.name, u"lo"_s);
+    // The adapters are those that are up and have a hardware address, never the loopback.
+    const std::vector<NetworkInterface> adapters = adapterOrder(systemInterfaces());
+    for (const NetworkInterface &a : adapters) {
+        EXPECT_TRUE(a.up && !a.loopback) << a.name.toStdString();
+        EXPECT_EQ(a.hardwareAddress.size(), 6) << a.name.toStdString();
+    }
     NetBios::LanaEnum lanas;
     ASSERT_EQ(identity.netBios().enumerate(lanas), 0);
     EXPECT_EQ(lanas.length, quint8(adapters.size()));
@@ -248,4 +248,101 @@ TEST(HostIdentity, AnswersWithWellFormedValues)
     char tiny[1];
     EXPECT_EQ(identity.winsock().getHostName(tiny, 1), Winsock::socketError);
     EXPECT_EQ(identity.winsock().lastError(), 10014);
+}
+
+namespace {
+
+NetworkInterface nic(int index, const char *name, bool up, QByteArray mac, std::vector<QByteArray> ipv4 = {},
+                     bool loopback = false)
+{
+    return NetworkInterface{index, QString::fromLatin1(name), up, loopback, std::move(mac), std::move(ipv4)};
+}
+
+const QByteArray kLoMac(6, '\0');
+const QByteArray kIfbMac("\x1a\x2b\x3c\x4d\x5e\x6f", 6);
+const QByteArray kEthMac("\x00\x16\x3e\x0a\x0b\x0c", 6);
+const QByteArray kWlanMac("\x02\x42\xac\x11\x00\x02", 6);
+const QByteArray kLoop("\x7f\x00\x00\x01", 4);
+const QByteArray kDebianLoop("\x7f\x00\x01\x01", 4);
+const QByteArray kEthIp("\xc0\xa8\x01\x14", 4);
+const QByteArray kEthIp2("\x0a\x00\x00\x05", 4);
+const QByteArray kWlanIp("\xac\x11\x00\x02", 4);
+
+InterfaceList fixed(std::vector<NetworkInterface> list)
+{
+    return [list] { return list; };
+}
+
+} // namespace
+
+TEST(HostIdentity, AdapterAddressOfTheFirstUsableAdapter)
+{
+    const auto lo = nic(1, "lo", true, kLoMac, {kLoop}, true);
+    const auto ifb = nic(2, "ifb0", false, kIfbMac);           // a down virtual interface
+    const auto bridge = nic(3, "br0", true, kWlanMac);         // up, no IPv4
+    const auto eth = nic(4, "eth0", true, kEthMac, {kEthIp});  // up with IPv4
+    const auto tun = nic(5, "tun0", true, QByteArray(), {kEthIp2}); // no hardware address
+    const auto down = nic(6, "eth1", false, kEthMac, {kEthIp2});
+    const struct
+    {
+        const char *what;
+        std::vector<NetworkInterface> interfaces;
+        QString mac;
+    } cases[] = {
+        {"up with IPv4 wins over earlier ones", {lo, ifb, bridge, eth, tun}, u"00-16-3E-0A-0B-0C"_s},
+        {"then any up adapter with an address", {lo, ifb, bridge, tun, down}, u"02-42-AC-11-00-02"_s},
+        {"down, loopback and address-less ones are none", {lo, ifb, tun, down}, QString()},
+        {"nothing at all", {}, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        HostIdentity identity(fixed(c.interfaces));
+        QString mac = u"stale"_s;
+        GetMacAddress(identity, mac);
+        EXPECT_EQ(mac, c.mac);
+    }
+    const std::vector<NetworkInterface> order = adapterOrder({lo, ifb, bridge, eth, tun, down});
+    ASSERT_EQ(order.size(), 2u);
+    EXPECT_EQ(order[0].name, u"eth0"_s);
+    EXPECT_EQ(order[1].name, u"br0"_s);
+}
+
+TEST(HostIdentity, LoopbackOnlyHostNameGivesTheAdapterAddress)
+{
+    const auto lo = nic(1, "lo", true, kLoMac, {kLoop}, true);
+    const auto bridge = nic(2, "br0", true, kWlanMac);
+    const auto eth = nic(3, "eth0", true, kEthMac, {kEthIp, kEthIp2});
+    using Answer = std::optional<std::vector<QByteArray>>;
+    const struct
+    {
+        const char *what;
+        std::vector<NetworkInterface> interfaces;
+        Answer resolved;
+        bool ok;
+        QString ip;
+    } cases[] = {
+        {"Debian's 127.0.1.1", {lo, bridge, eth}, Answer{{kDebianLoop}}, true, u"192.168.1.20"_s},
+        {"only loopback addresses", {lo, eth}, Answer{{kLoop, kDebianLoop}}, true, u"192.168.1.20"_s},
+        {"a real address besides: the first stays", {lo, eth}, Answer{{kDebianLoop, kWlanIp}}, true, u"127.0.1.1"_s},
+        {"a name that resolves elsewhere", {lo, eth}, Answer{{kWlanIp}}, true, u"172.17.0.2"_s},
+        {"no adapter with IPv4: the loopback", {lo, bridge}, Answer{{kDebianLoop}}, true, u"127.0.1.1"_s},
+        {"an unresolved name fails as before", {lo, eth}, std::nullopt, false, QString()},
+        {"no IPv4 address fails as before", {lo, eth}, Answer{std::vector<QByteArray>{}}, false, QString()},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        QByteArray asked;
+        HostIdentity identity(fixed(c.interfaces), [&](const QByteArray &name) {
+            asked = name;
+            return c.resolved;
+        });
+        QString ip = u"stale"_s, error;
+        EXPECT_EQ(GetLocalIpAddress(identity, ip, error), c.ok);
+        EXPECT_EQ(ip, c.ip);
+        char host[257] = {};
+        ASSERT_EQ(::gethostname(host, sizeof host - 1), 0);
+        EXPECT_EQ(asked, QByteArray(host));
+        if (!c.ok)
+            EXPECT_EQ(error, u"The host name \"%1\" has no IPv4 address"_s.arg(QString::fromLocal8Bit(host)));
+    }
 }

@@ -1,57 +1,53 @@
 #!/usr/bin/env bash
 # Starts the real program from a temporary program folder on a virtual X display, closes it the
-# way a window manager does, answers Yes to the save question, and checks the files written.
+# way a window manager does, checks that Escape and the close request leave the save question
+# open, answers Yes, and checks the files written. ZEV_SMOKE_SHOT=file.png keeps a screenshot of
+# the question (needs imagemagick's import).
 set -euo pipefail
 prog=$1
 xclose=$2
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() { echo "smoke: $*" >&2; exit 1; }
+source "$(dirname "$0")/lib.sh"
+smoke_begin smoke
 
-cp "$prog" "$work/zevrolan"
-printf '3\r\n2\r\nName,Version\r\n"Word 97",8.0\r\n,\r\n' >"$work/progrid.txt"
-printf '' >"$work/store.txt"
-printf '16777215\r\n0\r\n9502719\r\nName\r\nVersion\r\nC\r\nD\r\nE\r\nF\r\nG\r\nH\r\nkept line\r\n' >"$work/colz.txt"
-
-display=""
-for n in $(seq 90 190); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || fail "no free display number"
-Xvfb ":$display" -screen 0 1400x900x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
-unset QT_QPA_PLATFORM
+smoke_program "$work" "$prog"
+smoke_data "$work"
+printf 'kept line\r\n' >>"$work/colz.txt"
+smoke_xvfb
 
 # Run from another folder: the data files must be found beside the program all the same.
-(cd / && exec "$work/zevrolan") >"$work/log" 2>&1 &
-app_pid=$!
+smoke_start_program env -C / "$work/zevrolan"
 
-"$xclose" Zevrolan 30 >/dev/null || fail "the window did not come up"
-# The save question is a modal box of its own; Return presses its default button, Yes.
-for _ in $(seq 100); do
-  n=$(xdotool search --onlyvisible --name '^Zevrolan' 2>/dev/null | wc -l)
-  [ "$n" -ge 2 ] && break
-  sleep 0.1
-done
-[ "${n:-0}" -ge 2 ] || fail "the save question did not appear"
-sleep 0.3
-xdotool key Return
-for _ in $(seq 100); do kill -0 "$app_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Yes"
-wait "$app_pid" || fail "the program exited with an error: $(cat "$work/log")"
-app_pid=""
+main_id=$("$xclose" Zevrolan "$smoke_deadline") || fail "the window did not come up"
+# The save question is a modal box of its own, also named Zevrolan.
+box_id=$(smoke_wait_window '^Zevrolan' "$main_id") || fail "the save question did not appear"
+smoke_wait_focus "$box_id" || fail "the save question did not take the keyboard focus"
+
+# The question is answered only by Yes or No: Escape and the box's close (the window manager's
+# delete request) leave the box up and the program running, and write nothing.
+snapshot() { (cd "$work" && ls -l --time-style=full-iso progrid.txt colz.txt store.txt && md5sum progrid.txt colz.txt store.txt); }
+before=$(snapshot)
+box_still_up() {
+  # Nothing to wait for when the box rightly stays: give a wrong reaction time to show.
+  sleep 0.5
+  smoke_running "$app_pid" || fail "the program ended after $1"
+  smoke_windows '^Zevrolan' | grep -qx "$box_id" || fail "the save question went away after $1"
+  [ "$(snapshot)" = "$before" ] || fail "a data file was written after $1"
+}
+xdotool key Escape
+box_still_up "Escape"
+"$xclose" --id "$box_id" >/dev/null || fail "could not ask the save question to close"
+box_still_up "closing the save question"
+# Closing the main window again while it asks opens no second question.
+"$xclose" --id "$main_id" >/dev/null || fail "could not ask the window to close again"
+box_still_up "closing the window again"
+[ "$(smoke_window_count '^Zevrolan')" -eq 2 ] || fail "a second save question opened"
+if [ -n "${ZEV_SMOKE_SHOT:-}" ]; then import -window root "$ZEV_SMOKE_SHOT"; fi
+
+# Return presses its default button, Yes.
+smoke_answer_yes "$box_id"
 
 grep -q $'^Name,Version\r$' "$work/progrid.txt" || fail "progrid.txt not written as expected"
 cmp -s <(head -c 6 "$work/progrid.txt") <(printf '3\r\n2\r\n') || fail "progrid.txt counts"
 grep -q $'^kept line\r$' "$work/colz.txt" || fail "colz.txt lost its extra line"
 [ "$(wc -l <"$work/colz.txt")" -eq 12 ] || fail "colz.txt line count"
-echo "smoke: window came up, closed on request, grid and appearance saved"
+echo "smoke: window came up, close question kept through Escape and its close, grid and appearance saved"

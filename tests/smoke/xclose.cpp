@@ -1,6 +1,7 @@
 // Asks the top-level window whose name begins with argv[1] to close, the way a window manager
 // does: a WM_PROTOCOLS client message carrying WM_DELETE_WINDOW. Waits up to argv[2] seconds
 // (default 20) for the window to appear. Prints the window id; exits 1 when none was found.
+// With "--id N" as arguments it closes the window N (decimal, or hex after 0x) instead.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
@@ -10,47 +11,24 @@
 #include <cstring>
 #include <thread>
 
-namespace {
-
-Window findByName(Display *dpy, Window w, const char *name)
-{
-    char *wmName = nullptr;
-    if (XFetchName(dpy, w, &wmName) && wmName) {
-        const bool match = std::strncmp(wmName, name, std::strlen(name)) == 0;
-        XFree(wmName);
-        XWindowAttributes attrs;
-        if (match && XGetWindowAttributes(dpy, w, &attrs) && attrs.map_state == IsViewable)
-            return w;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned n = 0;
-    Window found = 0;
-    if (XQueryTree(dpy, w, &root, &parent, &children, &n)) {
-        for (unsigned i = 0; i < n && !found; ++i)
-            found = findByName(dpy, children[i], name);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
-
-} // namespace
+#include "xwindows.h"
 
 int main(int argc, char **argv)
 {
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: %s WINDOW-NAME [SECONDS]\n", argv[0]);
+    if (argc < 2 || (std::strcmp(argv[1], "--id") == 0 && argc < 3)) {
+        std::fprintf(stderr, "usage: %s WINDOW-NAME [SECONDS] | --id WINDOW\n", argv[0]);
         return 2;
     }
-    const int seconds = argc > 2 ? std::atoi(argv[2]) : 20;
-    Display *dpy = XOpenDisplay(nullptr);
+    const bool byId = std::strcmp(argv[1], "--id") == 0;
+    const int seconds = !byId && argc > 2 ? std::atoi(argv[2]) : 20;
+    Display *dpy = openDisplay();
     if (!dpy) {
         std::fprintf(stderr, "cannot open display\n");
         return 2;
     }
-    Window target = 0;
+    Window target = byId ? static_cast<Window>(std::strtoul(argv[2], nullptr, 0)) : 0;
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    while (!(target = findByName(dpy, DefaultRootWindow(dpy), argv[1]))) {
+    while (!target && !(target = findByName(dpy, DefaultRootWindow(dpy), argv[1]))) {
         if (std::chrono::steady_clock::now() > deadline) {
             std::fprintf(stderr, "no window named %s\n", argv[1]);
             XCloseDisplay(dpy);

@@ -20,4 +20,14 @@ bool writeFile(const QString &path, const QByteArray &bytes)
     return f.write(bytes) == bytes.size();
 }
 
+std::string system8(const char *utf8)
+{
+#ifdef _WIN32
+    const QByteArray bytes = QString::fromUtf8(utf8).toLatin1();
+    return std::string(bytes.constData(), size_t(bytes.size()));
+#else
+    return utf8;
+#endif
+}
+
 } // namespace zevtest

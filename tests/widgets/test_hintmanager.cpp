@@ -2,6 +2,7 @@
 #include "widgets/thintwindow.h"
 
 #include <QElapsedTimer>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -128,6 +129,38 @@ TEST_F(HintFixture, HiddenOnLeavingOnAPressAndAfterTheHidePause)
     // Timed out: not shown again while the pointer stays in the control.
     QTest::mouseMove(a, QPoint(61, 30));
     EXPECT_TRUE(staysHidden());
+}
+
+TEST_F(HintFixture, LongTextWithoutBlanksWrapsWithinHalfTheScreen)
+{
+    // A folder path or an opened file's line: one word wider than the screen.
+    const QString path = QStringLiteral("/home/user/") + QString(400, QLatin1Char('x'));
+    b->setProperty("Hint", path);
+    QTest::mouseMove(b, QPoint(20, 20));
+    ASSERT_TRUE(shows(path));
+    THintWindow *w = hints.CurrentHintWindow();
+    const QRect avail = b->screen()->availableGeometry();
+    EXPECT_LE(w->width(), avail.width() / 2 + 8); // the text and its margins
+    EXPECT_GE(w->geometry().left(), avail.left());
+    EXPECT_GT(w->height(), 2 * QFontMetrics(w->CanvasFont()).height());
+}
+
+TEST_F(HintFixture, HugeTextShowsItsStartCut)
+{
+    // An item holding a whole file of many megabytes on one line.
+    const QString huge(20 * 1024 * 1024, QLatin1Char('Z'));
+    b->setProperty("Hint", huge);
+    QTest::mouseMove(b, QPoint(20, 20));
+    ASSERT_TRUE(waitFor([&] { return hints.isHintShown(); }, 10000));
+    const QString shown = hints.CurrentHintWindow()->Text();
+    EXPECT_LT(shown.size(), 100000);
+    EXPECT_TRUE(shown.startsWith(QString(1000, QLatin1Char('Z'))));
+    EXPECT_TRUE(shown.endsWith(QLatin1String("Z...")));
+    const QRect avail = b->screen()->availableGeometry();
+    EXPECT_LE(hints.CurrentHintWindow()->width(), avail.width() / 2 + 8);
+    const QRect shownAt = hints.CurrentHintWindow()->geometry();
+    EXPECT_TRUE(avail.contains(shownAt));
+    EXPECT_FALSE(shownAt.contains(b->mapToGlobal(QPoint(20, 20)))); // not under the pointer
 }
 
 TEST_F(HintFixture, ControlWithShowHintOffShowsNothing)

@@ -2,6 +2,7 @@
 #include "widgets/talstatusbar.h"
 
 #include <QSizeGrip>
+#include <QWidget>
 #include <gtest/gtest.h>
 
 namespace {
@@ -49,6 +50,32 @@ TEST_F(StatusBarFixture, SizeGripSitsAtTheRightEndAndHoldsChildren)
     EXPECT_EQ(grip->geometry().bottom(), bar.height() - 1);
     QWidget child(&bar);
     EXPECT_EQ(child.parentWidget(), &bar);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StatusBarAlign, AlignedBottomItFollowsItsParentsBottomEdgeAndWidth)
+{
+    QWidget parent;
+    parent.resize(1330, 773);
+    auto *bar = new TALStatusBar(&parent);
+    bar->setGeometry(0, 725, 1330, 48);
+    bar->SetBorderWidth(4);
+    bar->SetPanels(2);
+    bar->SetPanelWidth(0, 370);
+    bar->SetAlignBottom(true);
+    parent.show();
+    EXPECT_EQ(bar->geometry(), QRect(0, 725, 1330, 48));
+    for (const QSize size : {QSize(1500, 900), QSize(700, 400), QSize(1330, 773)}) {
+        parent.resize(size);
+        EXPECT_EQ(bar->geometry(), QRect(0, size.height() - 48, size.width(), 48)) << size.width();
+        EXPECT_EQ(bar->PanelRect(1).right(), size.width() - 4 - 1);
+    }
+    bar->SetAlignBottom(false);
+    parent.resize(900, 500);
+    EXPECT_EQ(bar->geometry(), QRect(0, 725, 1330, 48));
 }
 
 } // namespace

@@ -1,15 +1,23 @@
 #include "widgets/eventguard.h"
 #include "widgets/listmodel.h"
 #include "widgets/tlistbox.h"
+#include "testsupport.h"
+
+#include "core/lineblock.h"
 
 #include <QAbstractItemModelTester>
+#include <QCollator>
+#include <QLocale>
 #include <QListView>
 #include <QMouseEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -71,6 +79,28 @@ TEST_P(SortedInsert, KeepsCaseInsensitiveOrderAndEqualItems)
     EXPECT_EQ(returned, c.returned);
 }
 
+// The order of the accented case: Windows' collation puts an accented letter beside its base
+// letter, Linux's after the ASCII letters.
+Items accentedOrder()
+{
+#ifdef _WIN32
+    return {"AB", zevtest::system8("\xc3\xa9lan"), zevtest::system8("\xc3\x89mile"), zevtest::system8("\xc3\xa9MILE"),
+            "zoe"};
+#else
+    return {"AB", "zoe", zevtest::system8("\xc3\xa9lan"), zevtest::system8("\xc3\x89mile"),
+            zevtest::system8("\xc3\xa9MILE")};
+#endif
+}
+
+std::vector<int> accentedReturns()
+{
+#ifdef _WIN32
+    return {0, 1, 0, 0, 3};
+#else
+    return {0, 0, 1, 0, 4};
+#endif
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Lists, SortedInsert,
     testing::Values(
@@ -81,9 +111,11 @@ INSTANTIATE_TEST_SUITE_P(
         // Lower-case folding: '_' sorts before letters of either case.
         SortCase{"underscore", {"a", "_b", "B"}, {"_b", "a", "B"}, {0, 0, 2}},
         SortCase{"blanksAndEmpty", {"x", "", " ", "  "}, {"", " ", "  ", "x"}, {0, 0, 1, 2}},
-        // UTF-8 names fold too; accented letters sort after the ASCII letters.
-        SortCase{"utf8", {"\xc3\x89mile", "zoe", "\xc3\xa9lan", "AB", "\xc3\xa9MILE"},
-                 {"AB", "zoe", "\xc3\xa9lan", "\xc3\x89mile", "\xc3\xa9MILE"}, {0, 0, 1, 0, 4}}),
+        // Accented names fold too (in the system's code page).
+        SortCase{"accented",
+                 {zevtest::system8("\xc3\x89mile"), "zoe", zevtest::system8("\xc3\xa9lan"), "AB",
+                  zevtest::system8("\xc3\xa9MILE")},
+                 accentedOrder(), accentedReturns()}),
     [](const testing::TestParamInfo<SortCase> &info) { return std::string(info.param.name); });
 
 TEST(ListCompare, IsOneOrderForAsciiAndDecodedTexts)
@@ -98,6 +130,80 @@ TEST(ListCompare, IsOneOrderForAsciiAndDecodedTexts)
                     EXPECT_LT(zev::compareListText(x, z), 0) << x << " < " << y << " < " << z;
             }
         }
+    }
+}
+
+// The list order in a locale of its own; the tests' own locale (C) comes back afterwards.
+class LocaleOrder : public testing::Test
+{
+protected:
+    void TearDown() override { zev::setListOrderLocale(QLocale()); }
+};
+
+TEST_F(LocaleOrder, SortsByTheLocalesCollationIgnoringCase)
+{
+    zev::setListOrderLocale(QLocale(QStringLiteral("fr_FR")));
+    TListBox box;
+    box.SetSorted(true);
+    box.AddItems({"Zeta", "\xc3\x89" "diteur", "alpha", "\xc3\xa9" "diteur", "Alpha", "edit", "_tmp", "zeta 2"});
+    EXPECT_EQ(box.Items(), (Items{"_tmp", "alpha", "Alpha", "edit", "\xc3\x89" "diteur", "\xc3\xa9" "diteur", "Zeta",
+                                  "zeta 2"}));
+    EXPECT_EQ(box.Add("EDIT"), 4); // after its equals, before the accented word
+}
+
+TEST_F(LocaleOrder, AsciiTableAgreesWithTheCollator)
+{
+    // Random texts over letters, digits, punctuation, control characters and a few accented
+    // letters: compareListText must answer as the collator does, table or not.
+    const char alphabet[] = "aAbBcChHsSzZdDfFlLyY09 _-.,'~\t\x01\x7f";
+    const char *accented[] = {"\xc3\xa9", "\xc3\x85", "\xc3\xb6"};
+    std::vector<std::string> texts;
+    unsigned x = 7;
+    for (int i = 0; i < 600; ++i) {
+        std::string t;
+        const int len = int((x >> 4) % 5);
+        for (int k = 0; k < len; ++k) {
+            x = x * 1103515245u + 12345u;
+            if ((x >> 9) % 13 == 0)
+                t += accented[(x >> 14) % 3];
+            else
+                t += alphabet[(x >> 16) % (sizeof alphabet - 1)];
+        }
+        x = x * 1103515245u + 12345u;
+        texts.push_back(std::move(t));
+    }
+    const struct
+    {
+        const char *locale;
+        bool byTable;          // whether every ASCII text may take the table
+        const char *collated;  // characters of the locale's contractions, left to the collator
+    } locales[] = {{"en_US", true, ""},     {"de_DE", true, ""},      {"fr_FR", true, ""},
+                   {"sv_SE", true, ""},     {"cs_CZ", false, "ch"},   {"da_DK", false, "a"},
+                   {"hu_HU", false, "csz"}, {"cy_GB", false, "cdfl"}};
+    for (const auto &l : locales) {
+        SCOPED_TRACE(l.locale);
+        const QLocale locale(QString::fromLatin1(l.locale));
+        zev::setListOrderLocale(locale);
+#ifndef _WIN32 // which locales agree with the table depends on the system's collation
+        EXPECT_EQ(zev::listOrderComparesAsciiByRank(), l.byTable);
+        const std::string collated = zev::listOrderCollatedAscii();
+        for (const char *c = l.collated; *c; ++c)
+            EXPECT_NE(collated.find(*c), std::string::npos) << *c << " in " << collated;
+        if (l.byTable)
+            EXPECT_EQ(collated, "");
+#endif
+        QCollator collator(locale);
+        collator.setCaseSensitivity(Qt::CaseInsensitive);
+        int mismatches = 0;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            for (size_t j = i; j < texts.size(); j += 7) {
+                const int expected = collator.compare(QString::fromUtf8(texts[i]), QString::fromUtf8(texts[j]));
+                const int got = zev::compareListText(texts[i], texts[j]);
+                if ((expected < 0) != (got < 0) || (expected > 0) != (got > 0))
+                    ++mismatches;
+            }
+        }
+        EXPECT_EQ(mismatches, 0);
     }
 }
 
@@ -177,9 +283,26 @@ TEST(ListItems, BytesKeptExactlyAndShownDecoded)
     TListBox box;
     const std::string raw = std::string("a\tb\0c", 5) + "\xff";
     box.Add(raw);
-    box.Add("gr\xc3\xbc\xc3\x9f");
+    box.Add(zevtest::system8("gr\xc3\xbc\xc3\x9f"));
     EXPECT_EQ(box.Item(0), raw);
     EXPECT_EQ(box.view()->model()->index(1, 0).data().toString(), QString::fromUtf8("gr\xc3\xbc\xc3\x9f"));
+}
+
+TEST(ListItems, HugeItemKeptWholeButShownOnlyAsFarAsARowHolds)
+{
+    // An opened file without line breaks is one item of many megabytes; a row of a list that
+    // never scrolls sideways shows a few hundred characters of it.
+    TListBox box;
+    box.resize(530, 400);
+    const std::string huge(20 * 1024 * 1024, 'Z');
+    box.Add("short");
+    box.Add(huge);
+    EXPECT_EQ(box.Item(1), huge);
+    const QString shown = box.view()->model()->index(1, 0).data().toString();
+    EXPECT_GE(shown.size(), 1000);
+    EXPECT_LT(shown.size(), 100000);
+    EXPECT_EQ(shown, QString(shown.size(), QLatin1Char('Z')));
+    EXPECT_EQ(box.view()->model()->index(0, 0).data().toString(), QStringLiteral("short"));
 }
 
 TEST(ListItems, ReplacingAnItemOfAnUnsortedListKeepsPlaceAndSelection)
@@ -191,6 +314,34 @@ TEST(ListItems, ReplacingAnItemOfAnUnsortedListKeepsPlaceAndSelection)
     box.SetItem(2, "");
     EXPECT_EQ(box.Items(), (Items{"Notes.txt", "Paint.net", ""}));
     EXPECT_EQ(box.ItemIndex(), 1);
+}
+
+TEST(ListItems, PackedLinesReadAsItemsAndTurnIntoItemsOnAChange)
+{
+    zev::LineBlock lines;
+    for (const char *l : {"first", "", "th\xffird"}) {
+        lines.appendBytes(l, l + std::strlen(l));
+        lines.endLine();
+    }
+    TListBox box;
+    fill(box, {"old"});
+    box.SetItemIndex(0);
+    box.SetLines(lines);
+    EXPECT_EQ(box.Count(), 3);
+    EXPECT_EQ(box.ItemIndex(), -1);
+    EXPECT_EQ(box.Item(2), "th\xffird");
+    EXPECT_EQ(box.view()->model()->index(0, 0).data().toString(), QStringLiteral("first"));
+    EXPECT_THROW((void)box.Item(3), zev::Error);
+    box.SetItem(1, "second"); // a change works on the items one by one
+    box.Add("fourth");
+    EXPECT_EQ(box.Items(), (Items{"first", "second", "th\xffird", "fourth"}));
+
+    TListBox sorted;
+    sorted.SetSorted(true);
+    sorted.SetLines(lines);
+    EXPECT_EQ(sorted.Items(), (Items{"", "first", "th\xffird"}));
+    sorted.SetLines(zev::LineBlock());
+    EXPECT_EQ(sorted.Count(), 0);
 }
 
 TEST(ListSelection, ProgramSelectionAndDeselection)
@@ -327,6 +478,43 @@ TEST(ListEvents, PressesThatSelectNothing)
         EXPECT_EQ(rec.downs.back().button, c.button) << c.what;
     }
     EXPECT_EQ(rec.downs.size(), 2u);
+}
+
+struct KeepCase
+{
+    const char *what;
+    std::function<void(ShownList &)> gesture;
+    std::optional<int> expectedIndex; ///< nullopt: any item, as long as one is selected
+};
+
+TEST(ListSelection, TheUserCannotClearIt)
+{
+    const KeepCase cases[] = {
+        {"Ctrl+click on the selected item",
+         [](ShownList &l) { QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::ControlModifier, ShownList::rowCentre(1)); },
+         1},
+        {"Ctrl+Space", [](ShownList &l) { QTest::keyClick(l.box.view(), Qt::Key_Space, Qt::ControlModifier); }, 1},
+        {"Ctrl+Space after Ctrl+Up",
+         [](ShownList &l) {
+             QTest::keyClick(l.box.view(), Qt::Key_Up, Qt::ControlModifier);
+             QTest::keyClick(l.box.view(), Qt::Key_Space, Qt::ControlModifier);
+         },
+         std::nullopt},
+        {"Ctrl+click on another item",
+         [](ShownList &l) { QTest::mouseClick(l.viewport(), Qt::LeftButton, Qt::ControlModifier, ShownList::rowCentre(2)); },
+         2},
+    };
+    for (const KeepCase &c : cases) {
+        ShownList list;
+        fill(list.box, {"a", "b", "c"});
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, ShownList::rowCentre(1));
+        ASSERT_EQ(list.box.ItemIndex(), 1);
+        c.gesture(list);
+        if (c.expectedIndex)
+            EXPECT_EQ(list.box.ItemIndex(), *c.expectedIndex) << c.what;
+        else
+            EXPECT_GE(list.box.ItemIndex(), 0) << c.what;
+    }
 }
 
 TEST(ListEvents, DoubleClickSelectsAndRaisesOnce)

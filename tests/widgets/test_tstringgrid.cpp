@@ -4,6 +4,8 @@
 #include "widgets/eventguard.h"
 #include "widgets/tstringgrid.h"
 #include "widgets/virtualkeys.h"
+#include "widgets/widgetcolour.h"
+#include "testsupport.h"
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
@@ -265,8 +267,55 @@ TEST_F(GridTest, TheEditorCommitsOnlyWhatTheUserChanged)
     QKeyEvent typed(QEvent::KeyPress, Qt::Key_Eacute, Qt::NoModifier, QString::fromUtf8("é"));
     QApplication::sendEvent(grid->InplaceEditor(), &typed);
     click(5, 5);
-    EXPECT_EQ(grid->Cells(2, 4), "\xc3\xa9");
+    EXPECT_EQ(grid->Cells(2, 4), "\xe9"); // in the Windows-1252 the cell was read in
     EXPECT_EQ(grid->Cells(2, 3), invalid);
+}
+
+TEST_F(GridTest, TypedTextIsInTheCellAtOnce)
+{
+    grid->SetCells(2, 3, "Caf\xE9"); // Windows-1252
+    start(2, 3);
+    int changes = 0;
+    QObject::connect(grid->Model(), &QAbstractItemModel::dataChanged, grid.get(), [&] { ++changes; });
+    QLineEdit *editor = grid->InplaceEditor();
+    editor->end(false);
+    QTest::keyClicks(editor, QStringLiteral("s"));
+    EXPECT_EQ(grid->Cells(2, 3), "Caf\xE9s");
+    EXPECT_EQ(grid->Model()->index(3, 2).data().toString(), QString::fromUtf8("Cafés"));
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    EXPECT_EQ(grid->Cells(2, 3), "Caf\xE9");
+    EXPECT_EQ(changes, 2);
+    // Once a character does not fit the code page the cell was read in, the cell is UTF-8.
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString::fromUtf8("日"));
+    QApplication::sendEvent(editor, &typed);
+    EXPECT_EQ(grid->Cells(2, 3), "Caf\xC3\xA9\xE6\x97\xA5");
+    for (const std::string &event : log)
+        EXPECT_EQ(event.rfind("key ", 0), 0u) << event << ": typing raises no grid event but key-down";
+}
+
+TEST_F(GridTest, ACellOfAnyLengthIsShownWholeAndKeptWhenOnlyShown)
+{
+    const std::string longCell(100000, 'x');
+    std::string longUtf8;
+    for (int i = 0; i < 40000; ++i)
+        longUtf8 += "\xC3\xA9";
+    grid->SetCells(1, 2, longCell);
+    grid->SetCells(1, 3, longUtf8);
+    start(1, 1);
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->EditorText().size(), 100000);
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->EditorText().size(), 40000);
+    key(Qt::Key_Down);
+    EXPECT_EQ(grid->Cells(1, 2), longCell);
+    EXPECT_EQ(grid->Cells(1, 3), longUtf8);
+
+    // An edit of a long cell keeps all of it.
+    key(Qt::Key_Up);
+    key(Qt::Key_Up);
+    grid->InplaceEditor()->end(false);
+    QTest::keyClicks(grid->InplaceEditor(), QStringLiteral("!"));
+    EXPECT_EQ(grid->Cells(1, 2), longCell + "!");
 }
 
 TEST_F(GridTest, ABulkChangeOfTheCurrentCellShowsInTheEditor)
@@ -408,7 +457,7 @@ TEST_F(GridTest, MoveRowCarriesTextsHeightCurrentRowAndEditor)
     QTest::keyClicks(grid->InplaceEditor(), QString::fromUtf8("edited"));
     log.clear();
     grid->MoveRow(3, 5);
-    EXPECT_EQ(grid->Cells(1, 5), "row3");
+    EXPECT_EQ(grid->Cells(1, 5), "edited"); // typed text is in the cell at once
     EXPECT_EQ(grid->Cells(1, 3), "row4");
     EXPECT_EQ(grid->RowHeights(5), 37);
     EXPECT_EQ(grid->Row(), 5);
@@ -438,6 +487,87 @@ TEST_F(GridTest, MoveRowCarriesTextsHeightCurrentRowAndEditor)
     EXPECT_FALSE(view->isRowHidden(1)); // the former title row scrolls with the data
     EXPECT_TRUE(view->isRowHidden(0));
     EXPECT_THROW(grid->MoveRow(0, grid->RowCount()), zev::Error);
+}
+
+TEST_F(GridTest, RowsMovedPastTheTitleRowKeepTheirHeights)
+{
+    // A title row of its own height, inserted above: the new title row has the default
+    // height, the former titles keep theirs as row 1, the rows after them theirs.
+    grid->SetRowHeights(0, 40);
+    grid->SetRowHeights(1, 31);
+    start(1, 0);
+    grid->SetRowCount(grid->RowCount() + 1);
+    grid->MoveRow(grid->RowCount() - 1, 0);
+    EXPECT_EQ(grid->RowHeights(0), grid->DefaultRowHeight());
+    EXPECT_EQ(grid->TitleArea()->height(), grid->DefaultRowHeight());
+    EXPECT_EQ(grid->RowHeights(1), 40);
+    EXPECT_EQ(grid->RowHeights(2), 31);
+    EXPECT_EQ(grid->CellRect(1, 1).height(), 40);
+    // And back: the row taken out of the title row's place takes its height along.
+    grid->SetRowHeights(0, 27);
+    grid->MoveRow(0, 5);
+    EXPECT_EQ(grid->RowHeights(0), 40);
+    EXPECT_EQ(grid->RowHeights(5), 27);
+    EXPECT_EQ(grid->RowHeights(1), 31);
+}
+
+TEST_F(GridTest, TheGridColourFillsTheAreaBelowTheLastRowAndRightOfTheLastColumn)
+{
+    const QColor colour(244, 239, 188);
+    grid->SetColor(zev::colourOf(colour));
+    grid->SetRowCount(3);
+    grid->SetColCount(2);
+    QApplication::processEvents();
+    const QImage cells = grid->CellArea()->grab().toImage();
+    EXPECT_EQ(cells.pixelColor(100, cells.height() - 10), colour);  // below the last row
+    EXPECT_EQ(cells.pixelColor(cells.width() - 10, 10), colour);    // right of the last column
+    const QImage titles = grid->TitleArea()->grab().toImage();
+    EXPECT_EQ(titles.pixelColor(titles.width() - 10, 5), colour);
+    EXPECT_EQ(titles.pixelColor(100, 5), zev::qColorOf(grid->FixedColor()));
+}
+
+// A wheel step belongs to the grid while it has the focus, wherever the pointer is in its window.
+TEST(GridWheel, StepsOverOtherControlsMoveTheCellWhileTheGridHasTheFocus)
+{
+    QWidget window;
+    window.resize(800, 600);
+    auto *grid = new TStringGrid(&window);
+    grid->setGeometry(0, 0, 800, 400);
+    auto *other = new QLineEdit(&window);
+    other->setGeometry(10, 450, 200, 30);
+    QWidget elsewhere;
+    auto *stranger = new QLineEdit(&elsewhere);
+    grid->SetEditorMode(true);
+    int clicks = 0;
+    grid->OnClick = [&](QObject *) { ++clicks; };
+    window.show();
+    elsewhere.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    auto wheelOver = [](QWidget *w, int steps) {
+        const QPoint pos = w->rect().center();
+        QWheelEvent e(pos, w->mapToGlobal(pos), QPoint(), QPoint(0, 120 * steps), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(w, &e);
+        return e.isAccepted();
+    };
+
+    grid->SetFocus();
+    ASSERT_TRUE(grid->Focused());
+    wheelOver(other, -1);
+    EXPECT_EQ(grid->Row(), 2);
+    EXPECT_EQ(clicks, 1);
+    wheelOver(&window, -2); // over the window itself
+    EXPECT_EQ(grid->Row(), 4);
+    wheelOver(stranger, -1); // another window: not the grid's
+    EXPECT_EQ(grid->Row(), 4);
+
+    other->setFocus();
+    ASSERT_FALSE(grid->Focused());
+    wheelOver(other, -1);
+    wheelOver(grid->CellArea(), -1);
+    EXPECT_EQ(grid->Row(), 4);
+    EXPECT_EQ(clicks, 3);
 }
 
 TEST_F(GridTest, DeleteRowCopyLoopAndPullUp)

@@ -257,6 +257,31 @@ TEST_F(GridHandlersTest, ColumnsFromTenOnKeepTheDetailsAndTitle)
     EXPECT_EQ(columnTitle(), QStringLiteral("T8"));
 }
 
+// A press on a cell is a click whether or not it moves: with the editor off (a start-up that
+// failed at the grid file) a press on the current cell still sweeps.
+TEST_F(GridHandlersTest, APressOnTheCurrentCellWithoutTheEditorSweeps)
+{
+    write("store.txt", kNormalStore);
+    write("colz.txt", kNormalColz);
+    start(); // no progrid.txt: the start ends before the editor is put on
+    ASSERT_EQ(boxTexts().size(), 1u);
+    g = form->stringgrid1;
+    ASSERT_FALSE(g->EditorVisible());
+    ASSERT_EQ(at(g->Col(), g->Row()), at(0, 1));
+    g->SetCells(0, 1, "abc");
+    g->SetCells(2, 3, " ");
+    form->FProgramPickPending = 1;
+
+    click(0, 1);
+
+    EXPECT_EQ(at(g->Col(), g->Row()), at(0, 1));
+    EXPECT_EQ(details(), QStringLiteral(" abc"));
+    EXPECT_EQ(form->Label1->Caption(), position(0, 1));
+    EXPECT_EQ(g->Cells(2, 3), "");
+    EXPECT_EQ(form->FProgramPickPending, 0); // the release ends the pick; nothing was copied
+    EXPECT_EQ(g->Cells(0, 1), "abc");
+}
+
 // ---- Home, End, Enter ----------------------------------------------------------------------
 
 TEST_F(GridHandlersTest, HomeSelectsTheFirstTitleDirectly)
@@ -378,7 +403,7 @@ TEST_F(GridHandlersTest, EnterMovesByTheColumnTableAndEndsThePick)
     EXPECT_EQ(editor->cursorPosition(), editor->text().size());
 }
 
-TEST_F(GridHandlersTest, AFailedCopyEndsEndAndEnterAtThatMove)
+TEST_F(GridHandlersTest, AFailedCopyEndsEndAndEnterAtThatMoveAndIsReportedOnce)
 {
     // A file pick pending while the file list has no selected item: the copy fails.
     const std::vector<QString> listError{QStringLiteral("List index out of bounds (-1)")};
@@ -391,13 +416,24 @@ TEST_F(GridHandlersTest, AFailedCopyEndsEndAndEnterAtThatMove)
     EXPECT_EQ(allSounds(), 0);
     EXPECT_EQ(boxTexts(), listError);
 
+    // The failed copy ended the pick: the next move is reported no more and goes ahead.
+    EXPECT_EQ(form->FFilePickPending, 0);
     dialogs.shown.clear();
+    click(3, 6);
+    EXPECT_EQ(at(g->Col(), g->Row()), "3,6");
+    EXPECT_TRUE(boxTexts().empty());
+
     place(7, 4);
+    form->FFilePickPending = 1;
     key(Qt::Key_Return);
     EXPECT_EQ(moves, (Log{"7,4>0,4"}));
     EXPECT_EQ(at(g->Col(), g->Row()), "7,4");
-    EXPECT_EQ(form->FFilePickPending, 1); // the handler ended before clearing it
+    EXPECT_EQ(form->FFilePickPending, 0);
     EXPECT_EQ(boxTexts(), listError);
+    dialogs.shown.clear();
+    key(Qt::Key_Return);
+    EXPECT_EQ(at(g->Col(), g->Row()), "0,1");
+    EXPECT_TRUE(boxTexts().empty());
 }
 
 TEST_F(GridHandlersTest, OtherKeysEndThePickBeforeTheGridMoves)
@@ -634,11 +670,17 @@ TEST_F(GridHandlersTest, InsertRowPutsANewCurrentRowAtTheCurrentRow)
 TEST_F(GridHandlersTest, InsertRowAboveTheTitlesMakesThemData)
 {
     startGrid(50);
+    g->SetRowHeights(0, 40);
+    g->SetRowHeights(1, 33);
     press(form->button3);
     choose(form->InsertRow1);
     EXPECT_EQ(g->FixedRows(), 1);
     EXPECT_TRUE(rowEmpty(0));
     EXPECT_EQ(rowText(1), "T0|T1|T2|T3|T4|T5|T6|T7");
+    // The new title row has the default height; the former titles and the rows after keep theirs.
+    EXPECT_EQ(g->RowHeights(0), g->DefaultRowHeight());
+    EXPECT_EQ(g->RowHeights(1), 40);
+    EXPECT_EQ(g->RowHeights(2), 33);
     // As data, a blank title is now emptied by the sweep.
     g->SetCells(4, 1, " ");
     click(2, 3);

@@ -1,19 +1,26 @@
 // Start-up and shut-down of the real window, the Clear button and the information panel.
 #include "windowfixture.h"
 
+#include "core/startingfiles.h"
+#include "testsupport.h"
+
 #include "widgets/hintmanager.h"
 #include "widgets/tapplication.h"
 #include "widgets/tlmdwavelist.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QDateTime>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QTest>
 #include <QTimer>
 
 #include <optional>
+#include <sys/stat.h>
 
 namespace zevtest {
 namespace {
@@ -108,6 +115,72 @@ TEST_F(StartupTest, NormalStartTakesTitlesFromAppearanceAndSavesOnYes)
     EXPECT_EQ(read("progrid.txt"), QByteArray("3\r\n2\r\nProgram,Release\r\n\"Word 97\",8.0\r\nNotepad,\r\n"));
     EXPECT_EQ(read("store.txt"), QByteArray(kNormalStore));
     EXPECT_EQ(read("colz.txt"), QByteArray(kNormalColz));
+}
+
+TEST_F(StartupTest, StartRemovesWhatAnInterruptedSaveLeftAndNothingElse)
+{
+    writeNormalFiles();
+    write("progrid.txt.k3RzQ0", "3\r\n2\r\nhalf");
+    write("progrid.txt.backup", kNormalGrid);
+    QFile left(path("progrid.txt.k3RzQ0"));
+    ASSERT_TRUE(left.open(QIODevice::Append));
+    ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
+    left.close();
+    start();
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_FALSE(QFileInfo::exists(path("progrid.txt.k3RzQ0")));
+    EXPECT_EQ(read("progrid.txt.backup"), QByteArray(kNormalGrid));
+    EXPECT_EQ(rowText(1), "Word 97|8.0");
+}
+
+#ifndef _WIN32 // FIFOs are POSIX's
+TEST_F(StartupTest, AFifoInPlaceOfTheGridFileIsReportedAndNeverWaitedOnOrReplaced)
+{
+    writeNormalFiles();
+    ASSERT_TRUE(QFile::remove(path("progrid.txt")));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path("progrid.txt")).constData(), 0600), 0);
+    start(); // an ordinary open would wait here for a writer that never comes
+    ASSERT_EQ(boxTexts().size(), 1u);
+    EXPECT_EQ(boxTexts()[0], QStringLiteral("Cannot open file %1.").arg(path("progrid.txt")));
+    dialogs.answers = {zev::ModalResult::Yes};
+    requestClose();
+    finish();
+    struct stat st;
+    ASSERT_EQ(::stat(QFile::encodeName(path("progrid.txt")).constData(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode)) << "the grid file was replaced";
+    EXPECT_EQ(read("store.txt"), QByteArray(kNormalStore));
+}
+#endif
+
+TEST_F(StartupTest, StartingFilesStartCleanAndAreWhatAFreshWindowWrites)
+{
+    const QStringList written = zev::writeStartingFiles(m_dir.path());
+    ASSERT_EQ(written.size(), 3);
+    const QByteArray grid = read("progrid.txt"), colz = read("colz.txt"), store = read("store.txt");
+    start();
+    EXPECT_TRUE(boxTexts().empty());
+    EXPECT_EQ(form->stringgrid1->RowCount(), 50);
+    EXPECT_EQ(form->stringgrid1->ColCount(), 8);
+    EXPECT_EQ(form->stringgrid1->Color(), zev::kStartingGridColour);
+    EXPECT_EQ(form->stringgrid1->FixedColor(), zev::kStartingFixedColour);
+    dialogs.answers = {zev::ModalResult::Yes};
+    EXPECT_TRUE(requestClose());
+    finish();
+    EXPECT_EQ(read("progrid.txt"), grid);
+    EXPECT_EQ(read("colz.txt"), colz);
+    EXPECT_EQ(read("store.txt"), store);
+}
+
+TEST_F(StartupTest, AWindowWithoutFilesWritesWhatTheStartingFilesHold)
+{
+    start(); // store.txt is missing: the start stops there, the window keeps its description
+    dialogs.answers = {zev::ModalResult::Yes};
+    EXPECT_TRUE(requestClose());
+    finish();
+    QTemporaryDir starting;
+    ASSERT_EQ(zev::writeStartingFiles(starting.path()).size(), 3);
+    for (const char *name : {"progrid.txt", "colz.txt", "store.txt"})
+        EXPECT_EQ(read(name), zevtest::readFile(starting.filePath(QLatin1String(name)))) << name;
 }
 
 TEST_F(StartupTest, NormalStartAppliesAppearanceFixedColoursAndIdentity)
@@ -479,7 +552,8 @@ TEST_F(ClearTest, EmptiesDataRowsAndWritesGridOnlyOnYes)
         EXPECT_EQ(form->stringgrid1->RowCount(), 3);
         EXPECT_EQ(form->stringgrid1->ColCount(), 2);
         EXPECT_EQ(rowText(0), titles);
-        EXPECT_EQ(rowText(1), yes ? "|" : "Word 97|8.0");
+        // The typed X is in its cell at once.
+        EXPECT_EQ(rowText(1), yes ? "|" : c.partialGrid ? "Word 97|8.0" : "X|8.0");
         EXPECT_EQ(rowText(2), yes ? "|" : c.partialGrid ? "|" : "Notepad|");
         EXPECT_EQ(form->stringgrid1->EditorText(), yes ? QString() : typed);
         // No sweep: the position, the details bar and the current cell stay.
@@ -510,13 +584,12 @@ TEST_F(InfoPanelTest, EarlyTicksDoNotCountAndThePanelIsCentredAtFirstShowing)
     EXPECT_TRUE(form->Timer1->isActive());
     EXPECT_EQ(form->FCloseCountdown, 0);
 
-    // Half the outer width less half the panel's, each half cut down: with an even outer width
-    // and a panel of 401 that is one more than half of the difference.
+    // Half the description's outer width less half the panel's, each half cut down, whatever
+    // frame the window has on screen: 1346 and 401 give 473, as 1346 and 400 do.
     form->strut->resize(401, form->strut->height());
     show();
-    const int outer = form->frameGeometry().width();
-    ASSERT_EQ(outer % 2, 0);
-    EXPECT_EQ(form->strut->x(), outer / 2 - 200);
+    EXPECT_EQ(form->Width(), 1346);
+    EXPECT_EQ(form->strut->x(), 473);
     EXPECT_TRUE(form->strut->isVisible());
     EXPECT_EQ(form->FCloseCountdown, 10);
     EXPECT_EQ(form->label5->Caption(), QStringLiteral("[10]"));
@@ -620,6 +693,83 @@ TEST_F(InfoPanelTest, FailedIpLookupIsShownAndThePlaceholderStays)
     EXPECT_EQ(form->ippy->Caption(), QStringLiteral("User Name"));
     QTest::mouseDClick(form->ippy, Qt::LeftButton);
     EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("User Name"));
+}
+
+} // namespace
+} // namespace zevtest
+
+namespace zevtest {
+namespace {
+
+/// The end of a session, as the system asks it: the question while it may be asked, the exit's
+/// files written at once (the process may be ended without the window's destruction), and no
+/// second question when the session then closes the window.
+struct SessionCase
+{
+    const char *name;
+    bool mayAsk;
+    std::optional<zev::ModalResult> answer; // unset: no question expected
+    bool gridFolder;                        // progrid.txt is a folder: the save fails
+    bool goesOn;
+    bool gridSaved;
+};
+
+class SessionEnd : public StartupTest, public ::testing::WithParamInterface<SessionCase>
+{
+};
+
+TEST_P(SessionEnd, AsksOnceAndWritesWhatTheExitWouldWrite)
+{
+    const SessionCase &c = GetParam();
+    writeNormalFiles();
+    start();
+    form->stringgrid1->SetCells(0, 0, "Renamed");
+    form->stringgrid1->SetCells(0, 1, "Excel");
+    if (c.gridFolder)
+        makeFolder("progrid.txt");
+    if (c.answer)
+        dialogs.answers = {*c.answer};
+
+    EXPECT_EQ(form->SessionEndQuery(c.mayAsk), c.goesOn);
+    ASSERT_EQ(dialogs.shown.empty(), !c.answer);
+    if (c.answer)
+        EXPECT_EQ(dialogs.shown[0].text, QStringLiteral("Do you wish to Save the Grid ? "));
+    if (!c.gridFolder)
+        EXPECT_EQ(read("progrid.txt").contains("Excel"), c.gridSaved);
+    // The appearance is on disk before the window goes, when the session goes on.
+    EXPECT_EQ(read("colz.txt").contains("Renamed"), c.goesOn);
+
+    const std::size_t boxes = dialogs.shown.size();
+    if (c.goesOn) {
+        EXPECT_TRUE(requestClose());
+        EXPECT_EQ(dialogs.shown.size(), boxes) << "the session's close asks nothing more";
+    } else {
+        dialogs.answers = {zev::ModalResult::No};
+        EXPECT_TRUE(requestClose());
+        EXPECT_EQ(dialogs.shown.size(), boxes + 1) << "a stopped session leaves the question in place";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sessions, SessionEnd,
+    ::testing::Values(SessionCase{"Yes", true, zev::ModalResult::Yes, false, true, true},
+                      SessionCase{"No", true, zev::ModalResult::No, false, true, false},
+                      SessionCase{"NoAsking", false, std::nullopt, false, true, false},
+                      SessionCase{"SaveFails", true, zev::ModalResult::Yes, true, false, false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+TEST_F(StartupTest, ASessionThatWentOnAfterAllAsksAgainAtTheNextClose)
+{
+    writeNormalFiles();
+    start();
+    dialogs.answers = {zev::ModalResult::No};
+    ASSERT_TRUE(form->SessionEndQuery(true));
+    // Another program stopped the log-off; the user carries on working.
+    QTest::keyClick(form.get(), Qt::Key_Shift);
+    dialogs.answers = {zev::ModalResult::No};
+    EXPECT_TRUE(requestClose());
+    ASSERT_EQ(dialogs.shown.size(), 2u);
+    EXPECT_EQ(dialogs.shown[1].text, QStringLiteral("Do you wish to Save the Grid ? "));
 }
 
 } // namespace

@@ -4,6 +4,8 @@
 #include "widgets/tapplication.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QTimer>
 #include <QTest>
 
 namespace zevtest {
@@ -12,6 +14,10 @@ zev::ModalResult AnsweringDialogs::messageBox(QWidget *, const QString &text, co
                                               unsigned buttons, zev::MsgIcon icon)
 {
     shown.push_back(ShownBox{text, caption, buttons, icon});
+    if (whileOpen) {
+        const ShownBox box = shown.back(); // a box opened meanwhile may move the vector
+        whileOpen(box);
+    }
     if (!answers.empty()) {
         const zev::ModalResult r = answers.front();
         answers.pop_front();
@@ -29,12 +35,13 @@ bool AnsweringDialogs::chooseColour(QWidget *, zev::Colour &colour)
     return true;
 }
 
-bool AnsweringDialogs::openFile(QWidget *, const QString &, QString &path)
+int AnsweringDialogs::execDialog(QDialog &dialog)
 {
-    if (!fileAnswer)
-        return false;
-    path = *fileAnswer;
-    return true;
+    ++dialogsRun;
+    if (!dialogScript)
+        return QDialog::Rejected;
+    QTimer::singleShot(0, &dialog, [this, &dialog] { dialogScript(dialog); });
+    return dialog.exec();
 }
 
 void WindowTest::SetUp()

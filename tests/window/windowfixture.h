@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,14 +33,20 @@ public:
     zev::ModalResult messageBox(QWidget *parent, const QString &text, const QString &caption, unsigned buttons,
                                 zev::MsgIcon icon) override;
     bool chooseColour(QWidget *parent, zev::Colour &colour) override;
-    bool openFile(QWidget *parent, const QString &startFolder, QString &path) override;
+    /// Runs the dialog with `dialogScript` acting on it from inside its modal loop; without a
+    /// script the dialog is not shown and counts as cancelled.
+    int execDialog(QDialog &dialog) override;
 
     std::deque<zev::ModalResult> answers;
     std::vector<ShownBox> shown;
     std::optional<zev::Colour> colourAnswer;
     /// The colour each colour dialog opened with.
     std::vector<zev::Colour> colourOffered;
-    std::optional<QString> fileAnswer;
+    std::function<void(QDialog &)> dialogScript;
+    /// How many dialogs were run.
+    int dialogsRun = 0;
+    /// Runs while a message box is open, before it is answered (a modal box's own loop).
+    std::function<void(const ShownBox &)> whileOpen;
 };
 
 /// TForm1 with its state fields in reach of the tests.
@@ -49,9 +56,14 @@ public:
     using TForm1::TForm1;
     using TForm1::FCloseCountdown;
     using TForm1::FFileListActive;
+    using TForm1::FFileListHits;
+    using TForm1::FFileListPos;
+    using TForm1::FGridHits;
     using TForm1::FFilePickPending;
     using TForm1::FProgramFolder;
     using TForm1::FProgramListActive;
+    using TForm1::FProgramListHits;
+    using TForm1::FProgramListPos;
     using TForm1::FProgramListUnfilled;
     using TForm1::FProgramPickPending;
     using TForm1::FSavedFirstTitle;

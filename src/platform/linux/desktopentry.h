@@ -1,65 +1,56 @@
 #pragma once
-// Reading desktop entries (the ".desktop" files of installed applications) and finding them in
-// the XDG application folders. Input is treated as hostile: sizes and line lengths are bounded.
+// The installed applications: the desktop entries (".desktop" files) of the XDG application
+// folders, each read by GLib's key-file parser and judged by GIO's rules for an application.
 
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 #include <vector>
 
+typedef struct _GKeyFile GKeyFile;
+
 namespace zev {
 
-struct DesktopEntry
-{
-    QString type;
-    QString name; ///< localised where the entry has a name for the locale
-    QString exec;
-    bool noDisplay = false;
-    bool hidden = false;
-    bool terminal = false;
-};
-
-/// Lines longer than this are skipped; files are read up to maxDesktopFileBytes.
-constexpr qsizetype maxDesktopLineBytes = 16 * 1024;
+/// Desktop files are read up to this size.
 constexpr qsizetype maxDesktopFileBytes = 512 * 1024;
-
-/// The keys "Name[...]" tried for a locale such as "de_DE.UTF-8@euro", best first:
-/// de_DE@euro, de_DE, de@euro, de. "C", "POSIX" and the empty locale give none.
-QStringList localeSuffixes(const QString &locale);
-
-/// The locale of messages from the environment: LC_ALL, else LC_MESSAGES, else LANG.
-QString messagesLocale();
-
-/// Reads the "[Desktop Entry]" group of a file's bytes; nullopt when the bytes have no such group.
-std::optional<DesktopEntry> parseDesktopEntry(QByteArrayView bytes, const QStringList &localeSuffixes);
-
-/// Reads a desktop file (at most maxDesktopFileBytes of it).
-std::optional<DesktopEntry> readDesktopFile(const QString &path, const QStringList &localeSuffixes);
 
 struct InstalledApplication
 {
     QString id;   ///< the desktop-file id, e.g. "org.gnome.gedit.desktop" ("kde-x.desktop" for kde/x.desktop)
     QString path; ///< the file that defines it
-    DesktopEntry entry;
+    QString name; ///< the entry's Name in the user's language where it has one; empty when it has none
 };
 
 /// The XDG data folders, best first: the data home (XDG_DATA_HOME or ~/.local/share), then
-/// XDG_DATA_DIRS (or /usr/local/share:/usr/share), then the flatpak and snap export folders
+/// XDG_DATA_DIRS (or /usr/local/share:/usr/share), then the Flatpak and Snap export folders
 /// where they are not listed already.
 QStringList xdgDataDirs(const QString &home);
 
-/// The applications of the folders' "applications" sub-folders (searched up to 8 levels deep),
-/// the first folder holding an id defining it. Entries of another type than "Application" or
-/// marked NoDisplay or Hidden are left out (a hidden entry also hides the same id further down).
-/// Sorted by id, ignoring case.
-std::vector<InstalledApplication> scanApplications(const QStringList &dataDirs, const QStringList &localeSuffixes);
+/// Whether a loaded desktop entry is a listed application: what GDesktopAppInfo accepts (the
+/// first group is "Desktop Entry", Type=Application, the TryExec program and the Exec line's
+/// program are installed) and is neither Hidden nor NoDisplay. `installed` answers for a
+/// program name as GLib's search-path lookup does; the scan remembers its answers, which spares
+/// thousands of lookups of the same few programs.
+bool isListedApplication(GKeyFile *keys, const std::function<bool(const char *program)> &installed);
 
-/// Finds the file of a desktop-file id in the data folders' "applications" sub-folders.
-std::optional<QString> findDesktopFile(const QStringList &dataDirs, const QString &id);
+/// The name of the application a desktop file's bytes define (Name, or Name[xx] for `locale`;
+/// empty when it has none) when it is listed; nullopt when the bytes are no valid desktop entry
+/// or the entry is not listed (isListedApplication).
+std::optional<QString> listedApplicationName(QByteArrayView bytes, const QString &locale,
+                                             const std::function<bool(const char *program)> &installed);
 
-/// Splits an Exec value into its arguments as the desktop-entry rules quote them.
-QStringList splitExec(const QString &exec);
+/// The applications of the folders' "applications" sub-folders (searched up to 8 levels deep;
+/// every folder is read once, however many links lead to it). The first file of an id defines
+/// it, and each id is an application of its own, letter case and every character counting.
+/// Left out: entries GIO does not take as applications (another Type, a TryExec or Exec program
+/// that is not installed, a file that is not a valid desktop entry) and entries marked
+/// NoDisplay or Hidden (a hidden entry also hides the same id further down); see
+/// isListedApplication.
+/// `locale` (such as "de_DE.UTF-8") chooses among the Name[xx] keys; empty: the languages of
+/// the environment (LANGUAGE, LC_ALL, LC_MESSAGES, LANG). Sorted by id, letter case ignored first.
+std::vector<InstalledApplication> scanApplications(const QStringList &dataDirs, const QString &locale = QString());
 
 } // namespace zev

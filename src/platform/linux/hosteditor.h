@@ -1,8 +1,9 @@
 #pragma once
-// The desktop's plain-text editor: the default application for text/plain in the mimeapps.list
-// files (the first listed whose desktop entry exists, is not a terminal program and whose Exec
-// line is the program alone or with one file or URL field code), else the first of the usual
-// graphical editors found on the search path. Where there is none, opening does nothing.
+// The desktop's plain-text editor: GIO's default application for text/plain (as the desktop's
+// mimeapps.list files and desktop entries name it), launched with the file the way its desktop
+// entry asks; else, or when that launch fails, the first of the usual graphical editors found
+// on the search path, with the path as its one argument. Where there is none, opening does
+// nothing.
 
 #include "platform/editorlauncher.h"
 
@@ -17,22 +18,24 @@ class HostEditorLauncher : public EditorLauncher
 public:
     struct Config
     {
-        QStringList searchPath; ///< folders to find programs in (PATH)
-        QStringList configDirs; ///< XDG config folders, best first (XDG_CONFIG_HOME, XDG_CONFIG_DIRS)
-        QStringList dataDirs;   ///< XDG data folders, best first
-        QStringList knownEditors;
+        QStringList searchPath;   ///< folders to find the known editors in (PATH)
+        QStringList knownEditors; ///< tried in order when there is no default application
+        QString contentType = QStringLiteral("text/plain");
     };
     static Config defaultConfig();
 
     explicit HostEditorLauncher(Config config = defaultConfig());
-    /// Starts the editor directly (no shell) with `path` as its one argument; not waited for.
+    /// Starts the editor without a shell and without waiting. The path reaches it as one file
+    /// (one argument, never interpreted).
     void openInEditor(const QString &path) override;
-    /// The editor program that would be started, as an absolute path.
-    std::optional<QString> editorProgram() const;
+    /// The desktop-file id of the default application, if there is one.
+    std::optional<QString> defaultApplicationId() const;
+    /// The known editor that would be started when the default application is missing or fails,
+    /// as an absolute path.
+    std::optional<QString> knownEditor() const;
 
 private:
-    std::optional<QString> fromDesktopEntry(const QString &id) const;
-    QString findProgram(const QString &program) const;
+    bool launchDefault(const QString &path) const;
 
     Config m_config;
 };

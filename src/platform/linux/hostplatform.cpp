@@ -1,5 +1,6 @@
 // The services of this computer, as the Linux back end provides them.
 #include "platform/linux/espeakspeech.h"
+#include "platform/linux/hostbrowser.h"
 #include "platform/linux/hosteditor.h"
 #include "platform/linux/hostfolders.h"
 #include "platform/linux/hostfonts.h"
@@ -19,10 +20,14 @@ std::unique_ptr<Platform> createHostPlatform()
     parts.listing = createHostFolderListing();
     parts.fonts = std::make_unique<ScreenFonts>(std::make_unique<HostFontEnumerator>());
     parts.identity = std::make_unique<HostIdentity>();
-    parts.keys = std::make_unique<XkbKeyState>();
+    auto keys = std::make_unique<XkbKeyState>();
+    // Connected now, before the window exists, so the first status tick does not wait for it.
+    keys->connected();
+    parts.keys = std::move(keys);
     parts.sound = std::make_unique<QtSoundOutput>();
     parts.speech = std::make_unique<EspeakSpeech>();
     parts.editor = std::make_unique<HostEditorLauncher>();
+    parts.browser = std::make_unique<HostWebBrowser>();
     return std::make_unique<Platform>(std::move(parts));
 }
 

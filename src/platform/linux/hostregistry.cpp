@@ -35,6 +35,19 @@ bool startsWith(const QStringList &names, const QStringList &prefix)
     return true;
 }
 
+// Sub-key names are unique without regard to case and cannot hold "\\", desktop ids may do
+// both. An id keeps its own key: "\\" becomes "/", which no id holds, and an id equal to an
+// earlier one but for letter case gets "/2", "/3", ... after it (no id ends so: ids end in
+// ".desktop").
+QString keyNameFor(const QString &id, QHash<QString, int> &taken)
+{
+    QString name = id;
+    name.replace(u'\\', u'/');
+    int &uses = taken[name.toLower()];
+    ++uses;
+    return uses == 1 ? name : name + u'/' + QString::number(uses);
+}
+
 RegistryTree::Value textValue(const QString &name, const QString &text)
 {
     QByteArray data = text.toLocal8Bit();
@@ -46,7 +59,7 @@ RegistryTree::Value textValue(const QString &name, const QString &text)
 
 HostRegistry::Config HostRegistry::defaultConfig()
 {
-    return Config{xdgDataDirs(QDir::homePath()), defaultOsReleasePaths(), messagesLocale()};
+    return Config{xdgDataDirs(QDir::homePath()), defaultOsReleasePaths(), QString()};
 }
 
 HostRegistry::HostRegistry(Config config) : m_config(std::move(config)), m_tree(buildTree(false)) {}
@@ -59,11 +72,11 @@ std::shared_ptr<RegistryTree> HostRegistry::buildTree(bool withApplications) con
     RegistryTree::Node &uninstall = tree->ensure(RegRoot::LocalMachine, uninstallPath());
     tree->ensure(RegRoot::LocalMachine, versionPath());
     if (withApplications) {
-        const QStringList suffixes = localeSuffixes(m_config.locale);
-        for (const InstalledApplication &app : scanApplications(m_config.dataDirs, suffixes)) {
-            RegistryTree::Node *key = uninstall.ensureChild(app.id);
-            if (!app.entry.name.isEmpty())
-                key->setValue(textValue(QStringLiteral("DisplayName"), app.entry.name));
+        QHash<QString, int> taken;
+        for (const InstalledApplication &app : scanApplications(m_config.dataDirs, m_config.locale)) {
+            RegistryTree::Node *key = uninstall.ensureChild(keyNameFor(app.id, taken));
+            if (!app.name.isEmpty())
+                key->setValue(textValue(QStringLiteral("DisplayName"), app.name));
         }
     }
     return tree;

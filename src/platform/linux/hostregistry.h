@@ -1,9 +1,11 @@
 #pragma once
 // The registry as this computer answers it: under the local machine,
 // "SOFTWARE\Microsoft\Windows\CurrentVersion\Uninstall" holds one sub-key per installed
-// application (its desktop-file id) with a "DisplayName" string (the entry's Name, localised),
-// and "SOFTWARE\Microsoft\Windows NT\CurrentVersion" holds "ProductName" (PRETTY_NAME) and
-// "CurrentVersion" (VERSION_ID) of os-release. Everything else is missing.
+// application (named after its desktop-file id: "\" as "/", and "/2", "/3", ... after an id
+// that differs from an earlier one only in letter case) with a "DisplayName" string (the
+// entry's Name, localised), and "SOFTWARE\Microsoft\Windows NT\CurrentVersion" holds
+// "ProductName" (PRETTY_NAME) and "CurrentVersion" (VERSION_ID) of os-release. Everything else
+// is missing.
 
 #include "platform/registry.h"
 
@@ -20,7 +22,7 @@ public:
     {
         QStringList dataDirs;        ///< XDG data folders, best first (see xdgDataDirs)
         QStringList osReleasePaths;  ///< tried in order
-        QString locale;              ///< messages locale for the localised names
+        QString locale;              ///< for the localised names; empty: the environment's languages
     };
     /// The computer's own folders and locale.
     static Config defaultConfig();

@@ -1,6 +1,6 @@
 #include "platform/linux/osrelease.h"
 
-#include <QFile>
+#include "core/textfile.h"
 
 namespace zev {
 
@@ -75,9 +75,8 @@ QHash<QString, QString> parseOsRelease(QByteArrayView bytes)
 std::optional<QHash<QString, QString>> readOsRelease(const QStringList &candidates)
 {
     for (const QString &path : candidates) {
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            return parseOsRelease(file.read(64 * 1024));
+        if (const std::optional<QByteArray> bytes = readRegularFile(path, 64 * 1024))
+            return parseOsRelease(*bytes);
     }
     return std::nullopt;
 }

@@ -6,7 +6,11 @@
 #include <QBuffer>
 #include <QEventLoop>
 #include <QMediaDevices>
+#include <QSoundEffect>
 #include <QTimer>
+#include <QUrl>
+
+#include <algorithm>
 
 namespace zev {
 
@@ -23,46 +27,44 @@ QAudioFormat formatOf(const WaveData &wave)
 
 } // namespace
 
+namespace {
+// The window has three sounds; more distinct images than this are not kept loaded.
+constexpr size_t maxEffects = 8;
+} // namespace
+
 QtSoundOutput::QtSoundOutput() = default;
 
-QtSoundOutput::~QtSoundOutput()
-{
-    stop();
-}
+QtSoundOutput::~QtSoundOutput() = default;
 
 int QtSoundOutput::waveOutDeviceCount()
 {
     return int(QMediaDevices::audioOutputs().size());
 }
 
-void QtSoundOutput::stop()
-{
-    if (m_sink)
-        m_sink->stop();
-    m_sink.reset();
-    m_buffer.reset();
-}
-
 bool QtSoundOutput::playWave(const QByteArray &image)
 {
-    const std::optional<WaveData> wave = parseWave(image);
-    if (!wave)
+    if (!parseWave(image))
         return false;
-    const QAudioDevice device = QMediaDevices::defaultAudioOutput();
-    if (device.isNull())
+    if (QMediaDevices::defaultAudioOutput().isNull())
         return false;
-    stop(); // a new sound replaces one still playing
-    m_buffer = std::make_unique<QBuffer>();
-    m_buffer->setData(wave->samples);
-    m_buffer->open(QIODevice::ReadOnly);
-    m_sink = std::make_unique<QAudioSink>(device, formatOf(*wave));
-    QAudioSink *sink = m_sink.get();
-    QObject::connect(sink, &QAudioSink::stateChanged, sink, [sink](QAudio::State state) {
-        if (state == QAudio::IdleState)
-            sink->stop(); // played out: give the device back
-    });
-    sink->start(m_buffer.get());
-    return sink->error() == QAudio::NoError;
+    auto found = std::find_if(m_effects.begin(), m_effects.end(), [&image](const Effect &e) { return e.image == image; });
+    if (found == m_effects.end()) {
+        if (m_effects.size() == maxEffects)
+            m_effects.erase(m_effects.begin());
+        Effect e{image, std::make_unique<QSoundEffect>()};
+        // The sound effect loads from a URL; the image travels in it, so no file is written.
+        e.effect->setSource(QUrl(QStringLiteral("data:audio/wav;base64,") + QString::fromLatin1(image.toBase64())));
+        m_effects.push_back(std::move(e));
+        found = m_effects.end() - 1;
+    } else {
+        std::rotate(found, found + 1, m_effects.end());
+        found = m_effects.end() - 1;
+    }
+    for (Effect &e : m_effects)
+        e.effect->stop(); // a new sound replaces one still playing
+    // Played once loaded; loading and playing go on in the background.
+    found->effect->play();
+    return found->effect->status() != QSoundEffect::Error;
 }
 
 bool playWaveToEnd(const WaveData &wave, QString &error)

@@ -1,6 +1,6 @@
 #pragma once
-// Sound through Qt Multimedia: the confirmation sounds played in the background, and the
-// speech played to its end.
+// Sound through Qt Multimedia: the confirmation sounds played in the background by its sound
+// effects (each sound decoded once, then replayed), and the speech played to its end.
 
 #include "platform/soundoutput.h"
 #include "platform/wavedata.h"
@@ -8,9 +8,9 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
-class QAudioSink;
-class QBuffer;
+class QSoundEffect;
 
 namespace zev {
 
@@ -25,9 +25,12 @@ public:
     bool playWave(const QByteArray &image) override;
 
 private:
-    void stop();
-    std::unique_ptr<QBuffer> m_buffer;
-    std::unique_ptr<QAudioSink> m_sink; // declared after the buffer it reads: destroyed first
+    struct Effect
+    {
+        QByteArray image;
+        std::unique_ptr<QSoundEffect> effect;
+    };
+    std::vector<Effect> m_effects; // most recently played last
 };
 
 /// Plays the samples on the default output device and returns when they have been played

@@ -34,6 +34,11 @@ _XDisplay *XkbKeyState::display()
     int event = 0, error = 0, reason = 0;
     int major = XkbMajorVersion, minor = XkbMinorVersion;
     m_display = XkbOpenDisplay(name, &event, &error, &major, &minor, &reason);
+    if (m_display) {
+        // Fetch the keyboard and modifier maps now, with the connection, not at the first read.
+        XkbKeysymToModifiers(m_display, XK_Num_Lock);
+        XKeysymToKeycode(m_display, XK_Num_Lock);
+    }
     return m_display;
 }
 
