@@ -164,7 +164,8 @@ void TForm1::bindEvents()
 
 QString TForm1::dataPath(const char *fileName) const
 {
-    return QFileInfo(m_programFile).absolutePath() + QLatin1Char('/') + QLatin1String(fileName);
+    // Native separators: the path is quoted in messages, and Windows users read "\".
+    return QDir::toNativeSeparators(QFileInfo(m_programFile).absolutePath() + QLatin1Char('/') + QLatin1String(fileName));
 }
 
 void TForm1::noteDataFiles()

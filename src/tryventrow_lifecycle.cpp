@@ -143,7 +143,7 @@ void TForm1::saveGrid()
 
 void TForm1::FormDestroy(QObject *)
 {
-    FProgramFolder = QFileInfo(m_programFile).absolutePath() + QLatin1Char('/');
+    FProgramFolder = QDir::toNativeSeparators(QFileInfo(m_programFile).absolutePath() + QLatin1Char('/'));
     if (!QDir::setCurrent(FProgramFolder))
         throw zev::Error(QDir(FProgramFolder).exists() ? QStringLiteral("Access denied")
                                                        : QStringLiteral("File not found"));

@@ -219,8 +219,9 @@ void AtomicFileWriter::commit()
 }
 
 namespace {
-// The random part of a save's temporary name: six letters and digits, not all of one kind and
-// not a capitalised word, which is what a person would name a copy.
+// The random part of a save's temporary name: six letters (Qt draws letters only; digits are
+// taken too), not all of one kind and not a capitalised word, which is what a person would name
+// a copy.
 bool isRandomSuffix(QStringView suffix)
 {
     if (suffix.size() != 6)

@@ -59,7 +59,7 @@ private:
 
 /// Removes the new versions that an interrupted save left in `folder` beside the named files.
 /// Where the file system has no anonymous temporary files (FAT), a save writes "<name>.XXXXXX"
-/// (six random letters and digits) first; a crash before the rename leaves it there. Only
+/// (six random letters) first; a crash before the rename leaves it there. Only
 /// regular files of exactly that form, untouched for a minute, are removed; a suffix that reads
 /// like a word or a number ("backup", "Backup", "BACKUP", "202612") is not that form. Returns the
 /// names removed.

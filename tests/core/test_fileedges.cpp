@@ -239,7 +239,7 @@ struct LeftOver
 
 const LeftOver kLeftOvers[] = {
     {"progrid.txt.zFKpUz", true},  // as an interrupted save leaves them
-    {"colz.txt.a1B2c3", true},
+    {"colz.txt.a1B2c3", true},   // digits are taken too
     {"store.txt.Q9x0Zk", true},
     {"progrid.txt.backup", false}, // what a person names a copy
     {"progrid.txt.Backup", false},

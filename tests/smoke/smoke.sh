@@ -12,6 +12,8 @@ smoke_begin smoke
 smoke_program "$work" "$prog"
 smoke_data "$work"
 printf 'kept line\r\n' >>"$work/colz.txt"
+# A line past the grid's rows is not read, so only a real save of the grid drops it.
+printf 'past the rows\r\n' >>"$work/progrid.txt"
 smoke_xvfb
 
 # Run from another folder: the data files must be found beside the program all the same.
@@ -47,6 +49,7 @@ if [ -n "${ZEV_SMOKE_SHOT:-}" ]; then import -window root "$ZEV_SMOKE_SHOT"; fi
 smoke_answer_yes "$box_id"
 
 grep -q $'^Name,Version\r$' "$work/progrid.txt" || fail "progrid.txt not written as expected"
+! grep -q 'past the rows' "$work/progrid.txt" || fail "progrid.txt was not saved"
 cmp -s <(head -c 6 "$work/progrid.txt") <(printf '3\r\n2\r\n') || fail "progrid.txt counts"
 grep -q $'^kept line\r$' "$work/colz.txt" || fail "colz.txt lost its extra line"
 [ "$(wc -l <"$work/colz.txt")" -eq 12 ] || fail "colz.txt line count"

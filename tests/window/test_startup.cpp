@@ -72,7 +72,7 @@ protected:
     /// The error box text for a message about one of the data files.
     QString aboutFile(const char *format, const char *file) const
     {
-        return QString::fromLatin1(format).arg(path(file));
+        return QString::fromLatin1(format).arg(QDir::toNativeSeparators(path(file)));
     }
     /// Replaces a data file by a folder of that name, so it can no longer be written.
     void makeFolder(const char *name)
@@ -120,15 +120,15 @@ TEST_F(StartupTest, NormalStartTakesTitlesFromAppearanceAndSavesOnYes)
 TEST_F(StartupTest, StartRemovesWhatAnInterruptedSaveLeftAndNothingElse)
 {
     writeNormalFiles();
-    write("progrid.txt.k3RzQ0", "3\r\n2\r\nhalf");
+    write("progrid.txt.kRzQwA", "3\r\n2\r\nhalf");
     write("progrid.txt.backup", kNormalGrid);
-    QFile left(path("progrid.txt.k3RzQ0"));
+    QFile left(path("progrid.txt.kRzQwA"));
     ASSERT_TRUE(left.open(QIODevice::Append));
     ASSERT_TRUE(left.setFileTime(QDateTime::currentDateTime().addSecs(-600), QFileDevice::FileModificationTime));
     left.close();
     start();
     EXPECT_TRUE(boxTexts().empty());
-    EXPECT_FALSE(QFileInfo::exists(path("progrid.txt.k3RzQ0")));
+    EXPECT_FALSE(QFileInfo::exists(path("progrid.txt.kRzQwA")));
     EXPECT_EQ(read("progrid.txt.backup"), QByteArray(kNormalGrid));
     EXPECT_EQ(rowText(1), "Word 97|8.0");
 }

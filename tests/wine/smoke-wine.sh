@@ -21,6 +21,8 @@ app=$work/Zevrolan
 smoke_data "$app"
 printf 'C:\\Data\\*.*  PC\r\n' >"$app/store.txt"
 printf 'kept line\r\n' >>"$app/colz.txt"
+# A line past the grid's rows is not read, so only a real save of the grid drops it.
+printf 'past the rows\r\n' >>"$app/progrid.txt"
 smoke_xvfb
 
 # A prefix of its own, as a fresh user's: wine's desktop belongs to the first program of a prefix,
@@ -36,6 +38,7 @@ box=$(smoke_wait_window '^Zevrolan' "$main") || fail "the save question did not 
 smoke_answer_yes_unfocused
 
 grep -q $'^Name,Version\r$' "$app/progrid.txt" || fail "progrid.txt not written as expected"
+! grep -q 'past the rows' "$app/progrid.txt" || fail "progrid.txt was not saved"
 cmp -s <(head -c 6 "$app/progrid.txt") <(printf '3\r\n2\r\n') || fail "progrid.txt counts"
 grep -q $'^kept line\r$' "$app/colz.txt" || fail "colz.txt lost its extra line"
 [ "$(wc -l <"$app/colz.txt")" -eq 12 ] || fail "colz.txt line count"
