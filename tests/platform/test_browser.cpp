@@ -2,12 +2,7 @@
 // the known browsers after it, and that the address reaches the browser whole as one argument.
 #include "platform/linux/hostbrowser.h"
 
-#include "platformtestutil.h"
-
-#include <QDeadlineTimer>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
+#include "launchtestutil.h"
 
 using namespace zev;
 using namespace Qt::StringLiterals;
@@ -15,27 +10,14 @@ using zevtest::putFile;
 
 namespace {
 
-class BrowserLaunch : public ::testing::Test
+class BrowserLaunch : public zevtest::XdgLaunchTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_tmp.isValid());
-        for (const QString &dir : {bin(), config(), QString(data() + u"/applications"_s), home(), none()})
-            ASSERT_TRUE(QDir().mkpath(dir));
-    }
-
-    QString bin() const { return m_tmp.path() + u"/bin"_s; }
-    QString config() const { return m_tmp.path() + u"/config"_s; }
-    QString data() const { return m_tmp.path() + u"/data"_s; }
-    QString home() const { return m_tmp.path() + u"/home"_s; }
-    QString none() const { return m_tmp.path() + u"/none"_s; }
-
     /// A program that writes its arguments, NUL-separated, and ends.
     QString recorder(const QString &name)
     {
         const QString path = bin() + u'/' + name;
-        const QByteArray out = QFile::encodeName(m_tmp.path() + u"/argv"_s);
+        const QByteArray out = QFile::encodeName(argvFile());
         putFile(path, "#!/bin/sh\nprintf '%s\\0' \"$@\" > '" + out + ".part'\nmv '" + out + ".part' '" + out + "'\n");
         EXPECT_TRUE(QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
         return path;
@@ -48,41 +30,14 @@ protected:
         putFile(config() + u"/mimeapps.list"_s,
                 "[Default Applications]\nx-scheme-handler/" + scheme + "=webbrowser.desktop;\n");
     }
-    /// Runs the host browser in a fresh process over the fixture folders; its answer is the
-    /// default application's id, or "none".
-    QByteArray openInFreshProcess(const QString &address)
-    {
-        QProcess probe;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"HOME"_s, home());
-        env.insert(u"XDG_DATA_HOME"_s, data());
-        env.insert(u"XDG_DATA_DIRS"_s, none());
-        env.insert(u"XDG_CONFIG_HOME"_s, config());
-        env.insert(u"XDG_CONFIG_DIRS"_s, none());
-        env.insert(u"XDG_CURRENT_DESKTOP"_s, u"zev"_s);
-        env.insert(u"PATH"_s, bin() + u":/usr/bin:/bin"_s);
-        probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(ZEV_BROWSER_PROBE), {address});
-        EXPECT_TRUE(probe.waitForFinished(20000));
-        EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-        return probe.readAllStandardOutput().trimmed();
-    }
+    QByteArray openInFreshProcess(const QString &address) { return runProbe(ZEV_BROWSER_PROBE, address); }
+    /// The arguments the browser was started with, forgotten once read.
     std::optional<QList<QByteArray>> startedWith(int waitMs = 10000)
     {
-        const QString argv = m_tmp.path() + u"/argv"_s;
-        QDeadlineTimer deadline(waitMs);
-        while (!QFile::exists(argv) && !deadline.hasExpired())
-            QThread::msleep(20);
-        QFile f(argv);
-        if (!f.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        QByteArray bytes = f.readAll();
-        bytes.chop(1);
-        QFile::remove(argv);
-        return bytes.split('\0');
+        auto args = XdgLaunchTest::startedWith(waitMs);
+        QFile::remove(argvFile());
+        return args;
     }
-
-    QTemporaryDir m_tmp;
 };
 
 TEST_F(BrowserLaunch, TheDefaultApplicationForWebAddressesGetsTheAddressAsOneArgument)

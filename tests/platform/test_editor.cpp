@@ -3,13 +3,9 @@
 #include "platform/fixtureplatform.h"
 #include "platform/linux/hosteditor.h"
 
-#include "platformtestutil.h"
+#include "launchtestutil.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QThread>
 
 using namespace zev;
 using namespace Qt::StringLiterals;
@@ -17,22 +13,9 @@ using zevtest::putFile;
 
 namespace {
 
-class EditorLaunch : public ::testing::Test
+class EditorLaunch : public zevtest::XdgLaunchTest
 {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(m_tmp.isValid());
-        for (const QString &dir : {bin(), config(), QString(data() + u"/applications"_s), home(), none()})
-            ASSERT_TRUE(QDir().mkpath(dir));
-    }
-
-    QString bin() const { return m_tmp.path() + u"/bin"_s; }
-    QString config() const { return m_tmp.path() + u"/config"_s; }
-    QString data() const { return m_tmp.path() + u"/data"_s; }
-    QString home() const { return m_tmp.path() + u"/home"_s; }
-    QString none() const { return m_tmp.path() + u"/none"_s; }
-
     /// An editor that writes its arguments, NUL-separated, then waits for "release" (10 s at most)
     /// and notes that it ended.
     QString recorder(const QString &name)
@@ -59,56 +42,20 @@ protected:
         putFile(config() + u"/mimeapps.list"_s, "[Default Applications]\ntext/plain=" + id + ";\n");
     }
 
-    /// Runs the host launcher in a fresh process over the fixture folders; its answer is the
-    /// default application's id, or "none".
-    QByteArray openInFreshProcess(const QString &path)
-    {
-        QProcess probe;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(u"HOME"_s, home());
-        env.insert(u"XDG_DATA_HOME"_s, data());
-        env.insert(u"XDG_DATA_DIRS"_s, none());
-        env.insert(u"XDG_CONFIG_HOME"_s, config());
-        env.insert(u"XDG_CONFIG_DIRS"_s, none());
-        env.insert(u"XDG_CURRENT_DESKTOP"_s, u"zev"_s);
-        env.insert(u"PATH"_s, bin() + u":/usr/bin:/bin"_s);
-        probe.setProcessEnvironment(env);
-        probe.start(QStringLiteral(ZEV_EDITOR_PROBE), {path});
-        EXPECT_TRUE(probe.waitForFinished(20000));
-        EXPECT_EQ(probe.exitCode(), 0) << probe.readAllStandardError().toStdString();
-        return probe.readAllStandardOutput().trimmed();
-    }
-
-    /// The arguments the recorder was started with, waiting for it to write them.
-    std::optional<QList<QByteArray>> startedWith(int waitMs = 10000)
-    {
-        const QString argv = m_tmp.path() + u"/argv"_s;
-        QDeadlineTimer deadline(waitMs);
-        while (!QFile::exists(argv) && !deadline.hasExpired())
-            QThread::msleep(20);
-        QFile f(argv);
-        if (!f.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        QByteArray bytes = f.readAll();
-        EXPECT_TRUE(bytes.endsWith('\0'));
-        bytes.chop(1);
-        return bytes.split('\0');
-    }
+    QByteArray openInFreshProcess(const QString &path) { return runProbe(ZEV_EDITOR_PROBE, path); }
 
     /// Lets the recorder end before its folder goes.
     void release()
     {
         putFile(m_tmp.path() + u"/release"_s, "");
         QDeadlineTimer deadline(10000);
-        while (QFile::exists(m_tmp.path() + u"/argv"_s) && !QFile::exists(m_tmp.path() + u"/ended"_s)
+        while (QFile::exists(argvFile()) && !QFile::exists(m_tmp.path() + u"/ended"_s)
                && !deadline.hasExpired())
             QThread::msleep(20);
-        QFile::remove(m_tmp.path() + u"/argv"_s);
+        QFile::remove(argvFile());
         QFile::remove(m_tmp.path() + u"/ended"_s);
         QFile::remove(m_tmp.path() + u"/release"_s);
     }
-
-    QTemporaryDir m_tmp;
 };
 
 } // namespace
