@@ -4,6 +4,11 @@
 set -euo pipefail
 run=$1
 prefix=$2
+trap 'echo "seed-registry: line $LINENO failed: $BASH_COMMAND" >&2' ERR
+# A server still running in the prefix (the build's test discovery, an earlier run) would make
+# the persistent one refuse to start: it is ended first.
+WINEPREFIX=$prefix wineserver -k >/dev/null 2>&1 || true
+WINEPREFIX=$prefix wineserver -w >/dev/null 2>&1 || true
 # A server that stays for the whole run, until the cleanup stops it (its output away from
 # ctest, which would wait for it).
 WINEPREFIX=$prefix WINEDEBUG=-all wineserver -p </dev/null >/dev/null 2>&1
