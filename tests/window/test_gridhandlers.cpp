@@ -53,18 +53,13 @@ protected:
             }
             grid += "\r\n";
         }
-        write("progrid.txt", grid);
         QByteArray colz = "16777215\r\n0\r\n9502719\r\n";
         for (int c = 0; c < 8; ++c)
             colz += "T" + QByteArray::number(c) + "\r\n";
-        write("colz.txt", colz);
-        write("store.txt", kNormalStore);
-        start();
-        ASSERT_TRUE(boxTexts().empty()) << boxTexts().front().toStdString();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        startFocused(grid, colz);
+        if (HasFatalFailure())
+            return;
         g = form->stringgrid1;
-        g->SetFocus();
 
         // Observe the moves the grid makes, letting the window's own handlers run as bound.
         auto select = g->OnSelectCell;

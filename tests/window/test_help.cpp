@@ -14,20 +14,13 @@
 namespace zevtest {
 namespace {
 
-constexpr int kDay = 24 * 60 * 60 * 1000;
-
 class SpeechHelpTest : public WindowTest
 {
 protected:
     /// A normal start; the status tick only when the test asks for it.
     void startQuiet()
     {
-        writeNormalFiles();
-        form = std::make_unique<TestForm>(platform, path("zevrolan"));
-        form->Timer2->setInterval(kDay);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        QApplication::processEvents();
+        WindowTest::startQuiet();
         platform.fixtureSound().played.clear();
     }
     void system(const char *product)

@@ -15,8 +15,6 @@ namespace {
 
 using zev::LockKey;
 
-constexpr int kDay = 24 * 60 * 60 * 1000;
-
 QString ntKey(const char *values)
 {
     return QStringLiteral("[HKLM\\SOFTWARE\\Microsoft\\Windows NT\\CurrentVersion]\n") + QString::fromUtf8(values);
@@ -41,17 +39,6 @@ protected:
         WindowTest::TearDown();
     }
 
-    /// Creates the window with Timer2's own ticks a day apart (it stays running), so only the
-    /// test ticks it, and shows it.
-    void startQuiet()
-    {
-        writeNormalFiles();
-        form = std::make_unique<TestForm>(platform, path("zevrolan"));
-        form->Timer2->setInterval(kDay);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        QApplication::processEvents();
-    }
     void tick() { form->Timer2Timer(form->Timer2); }
     QString panel(int i) const { return form->stat->PanelText(i); }
     zev::FixtureKeyboard &keys() { return platform.fixtureKeys(); }

@@ -23,15 +23,8 @@ class TextKeptTest : public WindowTest
 protected:
     void startWith(const QByteArray &grid, const QByteArray &colz)
     {
-        write("progrid.txt", grid);
-        write("colz.txt", colz);
-        write("store.txt", kNormalStore);
-        start();
-        ASSERT_TRUE(boxTexts().empty()) << boxTexts().front().toStdString();
-        form->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+        startFocused(grid, colz);
         g = form->stringgrid1;
-        g->SetFocus();
     }
 
     void click(int c, int r)

@@ -83,6 +83,28 @@ void WindowTest::start()
     QApplication::processEvents();
 }
 
+void WindowTest::startQuiet()
+{
+    writeNormalFiles();
+    form = std::make_unique<TestForm>(platform, path("zevrolan"));
+    form->Timer2->setInterval(kDay);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+    QApplication::processEvents();
+}
+
+void WindowTest::startFocused(const QByteArray &grid, const QByteArray &colz)
+{
+    write("progrid.txt", grid);
+    write("colz.txt", colz);
+    write("store.txt", kNormalStore);
+    start();
+    ASSERT_TRUE(boxTexts().empty()) << boxTexts().front().toStdString();
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    form->stringgrid1->SetFocus();
+}
+
 bool WindowTest::requestClose()
 {
     const bool closed = form->close();

@@ -77,6 +77,9 @@ constexpr const char kNormalStore[] = "C:\\Tools\r\nD:\\Games\r\n";
 constexpr const char kNormalColz[] =
     "16777215\r\n0\r\n9502719\r\nProgram\r\nRelease\r\nPublisher\r\nKey\r\nDate\r\nSize\r\nPlace\r\nNotes\r\n";
 
+/// Far enough apart that a timer so set does not tick during a test.
+constexpr int kDay = 24 * 60 * 60 * 1000;
+
 class WindowTest : public ::testing::Test
 {
 protected:
@@ -91,6 +94,12 @@ protected:
 
     /// Creates the window (FormCreate) and shows it (FormShow), letting the events run.
     void start();
+    /// A normal start with Timer2's own ticks a day apart (it stays running), so that only the
+    /// test ticks it.
+    void startQuiet();
+    /// A start over this grid file and colz.txt (and a normal store.txt) that shows no box, with
+    /// the window active and the grid focused.
+    void startFocused(const QByteArray &grid, const QByteArray &colz);
     /// Asks the window to close as the window manager does; true when it closed.
     bool requestClose();
     /// Destroys the window (FormDestroy) whether or not it closed.
