@@ -188,14 +188,5 @@ BENCHMARK(BM_ReadSubKeysOnly)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    zevbench::useOffscreenByDefault();
-    QApplication app(argc, argv);
-    TApplication::InstallExceptionReporter();
-    zevbench::AnswerEveryBox boxes;
-    g_boxes = &boxes;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    g_window.reset();
-    benchmark::Shutdown();
-    return 0;
+    return zevbench::runWindowBenchmarks(argc, argv, g_boxes, [] { g_window.reset(); });
 }

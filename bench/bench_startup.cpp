@@ -25,8 +25,7 @@
 #include <vector>
 
 #ifdef ZEV_BENCH_X11
-#include <X11/Xlib.h>
-#include <cstring>
+#include "xwindows.h"
 #endif
 
 namespace {
@@ -149,27 +148,6 @@ void BM_SweepAfterLoad(benchmark::State &state)
 BENCHMARK(BM_SweepAfterLoad)->Iterations(10)->Unit(benchmark::kMillisecond);
 
 #ifdef ZEV_BENCH_X11
-bool windowShown(Display *dpy, Window w, const char *name)
-{
-    char *wmName = nullptr;
-    if (XFetchName(dpy, w, &wmName) && wmName) {
-        const bool match = std::strncmp(wmName, name, std::strlen(name)) == 0;
-        XFree(wmName);
-        XWindowAttributes attrs;
-        if (match && XGetWindowAttributes(dpy, w, &attrs) && attrs.map_state == IsViewable)
-            return true;
-    }
-    Window root = 0, parent = 0, *children = nullptr;
-    unsigned n = 0;
-    bool found = false;
-    if (XQueryTree(dpy, w, &root, &parent, &children, &n)) {
-        for (unsigned i = 0; i < n && !found; ++i)
-            found = windowShown(dpy, children[i], name);
-        if (children)
-            XFree(children);
-    }
-    return found;
-}
 
 /// Starts a copy of the real program in the folder and times it until its main window is mapped
 /// on the display; then ends that process. A negative result: it did not come up in 20 s.
@@ -189,7 +167,7 @@ double processStartToShown(Display *dpy, const zevbench::ProgramFolder &folder)
     double ms = -1;
     if (child.waitForStarted(5000)) {
         while (msSince(t0) < 20000 && child.state() == QProcess::Running) {
-            if (windowShown(dpy, DefaultRootWindow(dpy), "Zevrolan")) {
+            if (findByName(dpy, DefaultRootWindow(dpy), "Zevrolan") != 0) {
                 ms = msSince(t0);
                 break;
             }
@@ -256,24 +234,18 @@ void printVerdict(const char *what, const std::vector<double> &emptyRuns, const 
 
 int main(int argc, char **argv)
 {
-    zevbench::useOffscreenByDefault();
-    QApplication app(argc, argv);
-    TApplication::InstallExceptionReporter();
-    zevbench::AnswerEveryBox boxes;
-    g_boxes = &boxes;
-    {
-        // One start before the measured ones: what only the first window of a process pays
-        // (fonts, styles) falls on neither case.
+    const auto after = [] {
+        std::printf("\n");
+        printVerdict("start in process, construct to shown", g_figures.emptyStart, g_figures.largeStart);
+        printVerdict("start from process start to mapped", g_figures.emptyProcess, g_figures.largeProcess);
+        g_folders.reset();
+    };
+    // One start before the measured ones: what only the first window of a process pays (fonts,
+    // styles) falls on neither case.
+    const auto warmUp = [] {
         zev::FixturePlatform platform;
         startWindow(platform, folders().empty).reset();
         TApplication::RemoveHints();
-    }
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    std::printf("\n");
-    printVerdict("start in process, construct to shown", g_figures.emptyStart, g_figures.largeStart);
-    printVerdict("start from process start to mapped", g_figures.emptyProcess, g_figures.largeProcess);
-    g_folders.reset();
-    benchmark::Shutdown();
-    return 0;
+    };
+    return zevbench::runWindowBenchmarks(argc, argv, g_boxes, after, warmUp);
 }

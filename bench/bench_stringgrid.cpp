@@ -453,16 +453,9 @@ void printVerdicts()
 
 int main(int argc, char **argv)
 {
-    zevbench::useOffscreenByDefault();
-    QApplication app(argc, argv);
-    TApplication::InstallExceptionReporter();
-    zevbench::AnswerEveryBox boxes;
-    g_boxes = &boxes;
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    printVerdicts();
-    g_window.reset();
-    g_grid.reset();
-    benchmark::Shutdown();
-    return 0;
+    return zevbench::runWindowBenchmarks(argc, argv, g_boxes, [] {
+        printVerdicts();
+        g_window.reset();
+        g_grid.reset();
+    });
 }

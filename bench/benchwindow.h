@@ -14,11 +14,13 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QWindow>
+#include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -169,6 +171,28 @@ inline void useOffscreenByDefault()
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+}
+
+/// The main of a benchmark of the window: offscreen unless another platform was asked for, the
+/// application's error reporter installed, every box answered at once (reachable through `boxes`
+/// while the benchmarks run). `before` runs ahead of the benchmarks, `after` once they are done,
+/// while the application is still there (the verdicts; the windows let go).
+inline int runWindowBenchmarks(int argc, char **argv, AnswerEveryBox *&boxes, const std::function<void()> &after,
+                               const std::function<void()> &before = {})
+{
+    useOffscreenByDefault();
+    QApplication app(argc, argv);
+    TApplication::InstallExceptionReporter();
+    AnswerEveryBox answering;
+    boxes = &answering;
+    if (before)
+        before();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    after();
+    benchmark::Shutdown();
+    boxes = nullptr;
+    return 0;
 }
 
 /// The offscreen platform says what it cannot do for every top-level window, box and hint

@@ -1,4 +1,5 @@
-// The top-level window lookup the smoke tests' X helpers share (xclose, xprobe).
+// The top-level window lookup the smoke tests' X helpers (xclose, xprobe) and the start-up
+// benchmark share.
 #pragma once
 
 #include <X11/Xlib.h>
