@@ -82,14 +82,6 @@ protected:
         return dir;
     }
 
-    void clickVisible(QWidget *target, QPoint at)
-    {
-        QWidget *top = form->childAt(target->mapTo(form.get(), at));
-        ASSERT_TRUE(top == target || target->isAncestorOf(top))
-            << "covered by " << (top ? top->objectName().toStdString() : "nothing");
-        QTest::mouseClick(target, Qt::LeftButton, {}, at);
-    }
-    void clickButton(QWidget *button) { clickVisible(button, button->rect().center()); }
     void browse() { clickButton(form->disp); }
     void folderButton() { clickButton(form->SpeedButton6); }
 

@@ -63,16 +63,6 @@ protected:
 
     TStringGrid *grid() const { return form->stringgrid1; }
 
-    /// Clicks a widget of the window where it is not covered by another one.
-    void clickVisible(QWidget *target, QPoint at)
-    {
-        QWidget *top = form->childAt(target->mapTo(form.get(), at));
-        ASSERT_TRUE(top == target || target->isAncestorOf(top))
-            << "covered by " << (top ? top->objectName().toStdString() : "nothing");
-        QTest::mouseClick(target, Qt::LeftButton, {}, at);
-    }
-    void clickButton(QWidget *button) { clickVisible(button, button->rect().center()); }
-
     /// Clicks cell (c, r), which must be on screen and not under the list panel.
     void clickCell(int c, int r)
     {

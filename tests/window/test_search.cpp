@@ -113,15 +113,6 @@ protected:
     TFindDialog *gridDialog() const { return form->FindDialog1; }
     TFindDialog *listDialog() const { return form->FindDialog2; }
 
-    void clickButton(QWidget *button)
-    {
-        const QPoint at = button->rect().center();
-        QWidget *top = form->childAt(button->mapTo(form.get(), at));
-        ASSERT_TRUE(top == button || button->isAncestorOf(top))
-            << "covered by " << (top ? top->objectName().toStdString() : "nothing");
-        QTest::mouseClick(button, Qt::LeftButton, {}, at);
-    }
-
     void clickCell(int c, int r)
     {
         const QRect rect = grid()->CellRect(c, r);

@@ -105,6 +105,14 @@ void WindowTest::startFocused(const QByteArray &grid, const QByteArray &colz)
     form->stringgrid1->SetFocus();
 }
 
+void WindowTest::clickVisible(QWidget *target, QPoint at)
+{
+    QWidget *top = form->childAt(target->mapTo(form.get(), at));
+    ASSERT_TRUE(top == target || target->isAncestorOf(top))
+        << "covered by " << (top ? top->objectName().toStdString() : "nothing");
+    QTest::mouseClick(target, Qt::LeftButton, {}, at);
+}
+
 bool WindowTest::requestClose()
 {
     const bool closed = form->close();

@@ -6,6 +6,7 @@
 #include "tryventrow.h"
 #include "widgets/dialogs.h"
 
+#include <QPoint>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -104,6 +105,11 @@ protected:
     bool requestClose();
     /// Destroys the window (FormDestroy) whether or not it closed.
     void finish();
+
+    /// Clicks a widget of the window where it is not covered by another one.
+    void clickVisible(QWidget *target, QPoint at);
+    /// Clicks a button of the window in its middle, which must not be covered.
+    void clickButton(QWidget *button) { clickVisible(button, button->rect().center()); }
 
     /// The cells of a grid row joined with "|".
     std::string rowText(int row) const;
