@@ -1,6 +1,7 @@
 #include "core/textfile.h"
 
 #include "core/error.h"
+#include "platform/fileaccess.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -10,17 +11,6 @@
 
 #include <algorithm>
 #include <limits>
-
-#if defined(Q_OS_UNIX)
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-#elif defined(Q_OS_WIN)
-#include <fcntl.h>
-#include <io.h>
-#include <windows.h>
-#endif
 
 namespace zev {
 
@@ -37,62 +27,6 @@ qint64 g_writeBudget = -1; // bytes left before the injected fault; negative: no
     throw Error(QStringLiteral("Stream write error"));
 }
 } // namespace
-
-bool openRegularFile(QFile &file, const QString &path)
-{
-#if defined(Q_OS_UNIX)
-    // O_NONBLOCK: opening a FIFO without a writer would otherwise wait for one.
-    int fd;
-    do
-        fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    while (fd < 0 && errno == EINTR);
-    if (fd < 0)
-        return false;
-    struct stat st;
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    const int flags = ::fcntl(fd, F_GETFL);
-    if (flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        return false;
-    }
-    return true;
-#elif defined(Q_OS_WIN)
-    // Others may go on reading but not writing while we read, so that no half-written version
-    // is taken; a file another program holds open for writing is refused. QFile shares write
-    // access, hence the handle of our own.
-    if (!QFileInfo(path).isFile())
-        return false;
-    const std::wstring native = QDir::toNativeSeparators(path).toStdWString();
-    const HANDLE handle = ::CreateFileW(native.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                                        FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE)
-        return false;
-    if (::GetFileType(handle) != FILE_TYPE_DISK) {
-        ::CloseHandle(handle);
-        return false;
-    }
-    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_RDONLY | _O_BINARY);
-    if (fd < 0) {
-        ::CloseHandle(handle);
-        return false;
-    }
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::_close(fd);
-        return false;
-    }
-    return true;
-#else
-    file.setFileName(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        return false;
-    return true;
-#endif
-}
 
 namespace {
 // Reads up to `limit` bytes; nullopt on a read failure.
@@ -180,20 +114,14 @@ void AtomicFileWriter::failWrite()
 // final wait is for the last piece only. A hint: where it is not to be had, the sync does it all.
 void AtomicFileWriter::startWriteBack(qint64 size)
 {
-#if defined(__linux__)
     m_unsynced += size;
     if (m_unsynced < kWriteBackPiece)
         return;
     if (!m_file->flush())
         failWrite();
-    const int fd = m_file->handle();
-    if (fd >= 0)
-        ::sync_file_range(fd, m_synced, m_unsynced, SYNC_FILE_RANGE_WRITE);
+    zev::startWriteBack(m_file->handle(), m_synced, m_unsynced);
     m_synced += m_unsynced;
     m_unsynced = 0;
-#else
-    (void)size;
-#endif
 }
 
 void AtomicFileWriter::commit()
@@ -203,16 +131,8 @@ void AtomicFileWriter::commit()
     // here first, where a failure still leaves the former file in place.
     if (!m_file->flush() || m_file->error() != QFileDevice::NoError)
         failWrite();
-#if defined(Q_OS_UNIX)
-    if (const int fd = m_file->handle(); fd >= 0) {
-        int rc;
-        do
-            rc = ::fdatasync(fd);
-        while (rc != 0 && errno == EINTR);
-        if (rc != 0 && errno != EINVAL) // EINVAL: this file system keeps nothing to sync
-            failWrite();
-    }
-#endif
+    if (!syncFileData(m_file->handle()))
+        failWrite();
     if (m_file->commit())
         return;
     throwCannotCreate(m_path);

@@ -1,6 +1,8 @@
 #pragma once
 // Whole-file reading and atomic replacing, with the failure messages every data file reports.
 
+#include "platform/fileaccess.h" // openRegularFile, which every reader here opens through
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -12,12 +14,6 @@ class QFile;
 class QSaveFile;
 
 namespace zev {
-
-/// Opens a file for reading, unbuffered, without waiting on it, and keeps it only when it is a
-/// regular file: a FIFO or a device could block the open or a read for ever. Every file the
-/// program reads is opened through here; where the system can (Windows), others are denied
-/// writing to it while it is open. False (the file closed) when it cannot be so opened.
-bool openRegularFile(QFile &file, const QString &path);
 
 /// Reads the whole file in one go, never more than its size at opening.
 /// Throws zev::Error "Cannot open file %s" (%s: path as passed) when it cannot be opened, is not
